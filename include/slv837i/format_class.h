@@ -1,0 +1,45 @@
+// Format_Class: the claim formatter as a host drives it. One object per billing run: settings and
+// commands go in through HereIsAMessage, records through FormatRecord, the end through
+// ProcessEndOfFile and ProcessFormattedRecords; the messages each call queued are read back with
+// GetAMessage(1), GetAMessage(2), ... until "END". No exception leaves these members.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace slv837i {
+
+class FormatRun;
+
+class Format_Class {
+ public:
+  Format_Class();
+  ~Format_Class();
+  Format_Class(const Format_Class&) = delete;
+  Format_Class& operator=(const Format_Class&) = delete;
+
+  // Text of the last error caught by a public member; "" after construction.
+  const std::string& msErrorMsg() const;
+  void msErrorMsg(const std::string& value);
+
+  std::string GetAMessage(int32_t lIndex);
+  int16_t HereIsAMessage(const std::string& sMsgNr, const std::string& sMsg);
+  int16_t FormatRecord(const std::string& strKey, const std::string& sRec);
+  int16_t ProcessEndOfFile();
+  int16_t ProcessFormattedRecords();
+
+  // Where a modal message box shows its text (it returns once the user pressed "OK").
+  // The default writes to standard error.
+  void SetMessageBox(std::function<void(const std::string& text)> show);
+
+  // Fixes the run's clock, so that every date and time of the run is this moment.
+  // False (and nothing changed) when the values are not a valid date and time.
+  bool FixClock(int year, int month, int day, int hour, int minute, int second);
+
+ private:
+  std::unique_ptr<FormatRun> run_;
+};
+
+}  // namespace slv837i

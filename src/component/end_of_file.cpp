@@ -1,0 +1,63 @@
+// The end of a run: ProcessEndOfFile finishes the claim file and closes the log;
+// ProcessFormattedRecords checks that the output was named and nothing is pending.
+#include <algorithm>
+
+#include "component/format_run.h"
+#include "core/number_text.h"
+#include "x12/segment_writer.h"
+
+namespace slv837i {
+
+int16_t FormatRun::ProcessEndOfFile() {
+  try {
+    MessageQueue& queue = run.diag.gMsgArray;
+    queue.ClearMessageArray();
+    run.WriteLog("ProcessEndOfFile()");
+    run.WriteLog(std::string("gbThereWasAFatalError = ") + BoolText(run.gbThereWasAFatalError));
+
+    int16_t status = 0;
+    if (run.gbThereWasAFatalError || run.giChargeGroups < 1) {
+      run.WriteLog("VC++ says there was a Fatal Error (or zero records)");
+    }
+    // Claims and trailers are written once charge groups are assembled into claims.
+
+    // The submitter's output option decides the wrap; no submitter is in force yet.
+    status = std::max(status, CloseASCIIout(run, ""));
+
+    if (queue.GetNextEntryNr() > 1) {
+      run.WriteLog("ProcessEndOfFile:  Had extra messages in error array");
+      status = 1;
+    }
+    CloseLog();
+    return status;
+  } catch (...) {
+    msErrorMsg = run.diag.ReportError(" Had a problem in ProcessEndOfFile()  Error: ",
+                                      AsRunError(std::current_exception()));
+    return 1;
+  }
+}
+
+int16_t FormatRun::ProcessFormattedRecords() {
+  try {
+    MessageQueue& queue = run.diag.gMsgArray;
+    queue.ClearMessageArray();
+    run.WriteLog("ProcessFormattedRecords()");
+    if (!HaveASCIIFilenm()) return 1;
+    if (!queue.Empty()) {
+      run.WriteLog("ProcessFormattedRecords:  Had extra messages in error array");
+      return 1;
+    }
+    return 0;
+  } catch (...) {
+    RunError error = AsRunError(std::current_exception());
+    const char* prefix = error.Number() == 53 ? "ProcessFormattedRecords()  File Not Found: "
+                                              : "ProcessFormattedRecords()  Error: ";
+    msErrorMsg = prefix + SignedText(error.Number()) + " " + error.Description();
+    run.diag.AddToMessageArray(MessageQueue::kError, msErrorMsg);
+    run.WriteLog(msErrorMsg);
+    run.diag.AddToMessageArray(MessageQueue::kError, "File: " + run.gsASCIIFilenm);
+    return 1;
+  }
+}
+
+}  // namespace slv837i

@@ -1,0 +1,82 @@
+// The run behind one Format_Class: the run's state and the routines of the host protocol —
+// host messages and capability strings, record intake, the log routines and end of file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/printer_directory.h"
+#include "state/run_state.h"
+
+namespace slv837i {
+
+class FormatRun {
+ public:
+  FormatRun();   // Class_Initialize
+  ~FormatRun();  // Class_Terminate
+  FormatRun(const FormatRun&) = delete;
+  FormatRun& operator=(const FormatRun&) = delete;
+
+  // Public members.
+  std::string msErrorMsg;
+  std::string GetAMessage(int32_t lIndex) { return run.diag.gMsgArray.GetAMessage(lIndex); }
+  int16_t HereIsAMessage(const std::string& sMsgNr, const std::string& sMsg);
+  int16_t FormatRecord(const std::string& strKey, const std::string& sRec);
+  int16_t ProcessEndOfFile();
+  int16_t ProcessFormattedRecords();
+
+  RunState run;
+
+  // The printers key "7" chooses from, and the one chosen for the summary report ("" = default).
+  std::unique_ptr<PrinterDirectory> printers;
+  std::string currentPrinter;
+
+  // Log routines.
+  std::string LogFileName() const;
+  int16_t OpenLog();
+  void CloseLog();
+  void DeleteLog();
+
+  // Checks of the output names; each queues its message 3 when it fails.
+  bool HaveOutputPath();
+  bool HaveASCIIFilenm();
+
+ private:
+  void Shared_Initialize();
+  void GetBillingComponentManager();
+
+  // Host keys of HereIsAMessage.
+  struct HostKey {
+    std::string_view key;
+    int16_t (FormatRun::*action)(const std::string& sMsg);
+  };
+  static const HostKey kHostKeys[];
+  int16_t KeyOutputPath(const std::string& sMsg);
+  int16_t KeyOutputFile(const std::string& sMsg);
+  int16_t KeyFatalError(const std::string& sMsg);
+  int16_t KeyOffsets(const std::string& sMsg);
+  int16_t KeyLogLevel(const std::string& sMsg);
+  int16_t KeyTestClaims(const std::string& sMsg);
+  int16_t KeyPrinter(const std::string& sMsg);
+  int16_t KeyListReports(const std::string& sMsg);
+  int16_t KeyReport(const std::string& sMsg);
+  int16_t KeyCapabilities(const std::string& sMsg);
+  int16_t KeyConnectionString(const std::string& sMsg);
+  int16_t KeyBatchRowId(const std::string& sMsg);
+  int16_t KeyUser(const std::string& sMsg);
+  int16_t KeyVersion(const std::string& sMsg);
+  int16_t KeyHowManyClaims(const std::string& sMsg);
+  void SelectPrinter(const std::string& sMsg);
+  void ChooseReport(const std::string& sMsg);
+  void OpenDatabase(const std::string& sMsg);
+
+  int16_t DispatchRecord(std::string_view recordType, const std::string& sRec);
+  int16_t FormatRecordError(const std::string& strKey);
+
+  std::vector<std::string> keyFields_;  // the fields of the current record key
+};
+
+}  // namespace slv837i

@@ -1,0 +1,97 @@
+// FormatRecord: one call per input record. Counts it, opens the claim file and the log on the
+// first record, honours the test-claim window, and dispatches on the record type of its key.
+#include "component/format_run.h"
+#include "core/number_text.h"
+#include "records/split_fields.h"
+#include "x12/segment_writer.h"
+
+namespace slv837i {
+
+namespace {
+
+constexpr size_t kKeyFieldCount = 11;  // fields 0 to 10 of the key
+constexpr size_t kKeyBatchNumber = 3;
+constexpr size_t kKeyRecordType = 10;
+
+// The key with every "//" broken up, so that it reads as one field in a message.
+std::string BreakUpSeparators(std::string key) {
+  for (size_t p = key.find("//"); p != std::string::npos; p = key.find("//", p)) key[p] = ' ';
+  return key;
+}
+
+// What a record type does. A parser's status 3 reaches the host as 1.
+struct RecordAction {
+  std::string_view type;
+  int16_t (*handle)(FormatRun& format, const std::string& sRec);
+  bool isParser;
+};
+
+int16_t AcceptSilently(FormatRun&, const std::string&) { return 0; }
+
+constexpr RecordAction kRecordActions[] = {
+    {"6340", AcceptSilently, false},
+};
+
+}  // namespace
+
+int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sRec) {
+  try {
+    run.diag.gMsgArray.ClearMessageArray();
+    ++run.glRecordCount;
+    const bool firstRecord = run.glRecordCount == 1;
+
+    if (firstRecord) {
+      if (!HaveASCIIFilenm()) return 1;
+      HereIsAMessage("5", "2");
+      if (OpenASCIIout(run) == 3) return 3;
+    }
+
+    LogFile& log = run.diag.log;
+    if (log.giLogLevel != 0) log.WriteLine(SignedText(run.glRecordCount) + strKey + sRec);
+    run.WriteLog("FormatRecord()");
+
+    if (run.gbTestClaims && run.giclaims_counted >= run.giTestClaims_Ending) {
+      run.WriteLog("...ignoring, we already have testclaims_ending= " + SignedText(run.giTestClaims_Ending) +
+                   " claims_counted= " + SignedText(run.giclaims_counted));
+      return 0;
+    }
+
+    SplitFields(strKey, keyFields_);
+    if (keyFields_.size() < kKeyFieldCount) throw RunError::SubscriptOutOfRange();
+    const std::string& recordType = keyFields_[kKeyRecordType];
+
+    if (firstRecord) {
+      run.iBatchNumber = ValInt16(keyFields_[kKeyBatchNumber]);
+      if (recordType != "1000") {
+        run.diag.AddToMessageArray(MessageQueue::kError, "1st Record was not Practice Info (type:1000)");
+        run.diag.AddToMessageArray(MessageQueue::kError, "Please call support for help");
+        return 3;
+      }
+    }
+
+    return DispatchRecord(recordType, sRec);
+  } catch (...) {
+    RunError error = AsRunError(std::current_exception());
+    msErrorMsg = run.diag.ReportError(" Had a problem in FormatRecord() Error: ", error);
+    return FormatRecordError(strKey);
+  }
+}
+
+int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string& sRec) {
+  for (const RecordAction& action : kRecordActions) {
+    if (recordType != action.type) continue;
+    int16_t status = action.handle(*this, sRec);
+    return action.isParser && status == 3 ? 1 : status;
+  }
+  run.WriteLog("FormatRecord() - Didn't know the case type");
+  return 0;
+}
+
+// The second message of the error path: which record failed, with its key.
+int16_t FormatRun::FormatRecordError(const std::string& strKey) {
+  msErrorMsg = "Record# " + SignedText(run.glRecordCount) + " Record Key: " + BreakUpSeparators(strKey);
+  run.diag.AddToMessageArray(MessageQueue::kError, msErrorMsg);
+  return 3;
+}
+
+}  // namespace slv837i

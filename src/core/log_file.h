@@ -1,0 +1,48 @@
+// The plain-text log file: opened for appending, buffered, "\n" line ends. Lines go in directly
+// (header and footer) or through WriteLog, which writes only at log level 2.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace slv837i {
+
+class LogFile {
+ public:
+  LogFile() = default;
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  ~LogFile();
+
+  // Opens the file for appending; RunError when it cannot be opened.
+  void Open(const std::string& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  // Writes one line whatever the level (header and footer lines).
+  void WriteLine(std::string_view text);
+  // Writes one line only when the log is open and the level is above 1. Never fails.
+  void WriteLog(std::string_view text) {
+    if (giLogLevel > 1 && file_ != nullptr) WriteLine(text);
+  }
+  // Closes the file; RunError when some line could not be written.
+  void Close();
+
+  // 0 = off, 1 = open but WriteLog lines suppressed, 2 = all lines written.
+  int16_t giLogLevel = 0;
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+  int errno_ = 0;
+};
+
+}  // namespace slv837i
+
+namespace slv837i {
+
+// Lists a grid value: an 80-column line with the label in columns 1 to 20 (cut at 20) and the
+// value from column 25 (cut at column 80), written through WriteLog.
+void LogGridValue(LogFile& log, std::string_view label, std::string_view value);
+
+}  // namespace slv837i

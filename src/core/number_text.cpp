@@ -1,0 +1,83 @@
+// Number and text conversions: signed number text, numeric value of a text, checked integers.
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/run_error.h"
+
+namespace slv837i {
+
+std::string SignedText(int64_t value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// "&H1F" (hexadecimal) and "&O17" (octal) prefixes, as the run time reads them.
+double RadixValue(std::string_view digits, int radix) {
+  double value = 0;
+  for (char c : digits) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else break;
+    if (d >= radix) break;
+    value = value * radix + d;
+  }
+  return value;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i + 1 < text.size() && text[i] == '&') {
+    char r = text[i + 1];
+    if (r == 'H' || r == 'h') return RadixValue(text.substr(i + 2), 16);
+    if (r == 'O' || r == 'o') return RadixValue(text.substr(i + 2), 8);
+  }
+  // Collect the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') { number += text[i++]; digits = true; }
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { number += text[i++]; digits = true; }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    size_t start = j;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+    if (j > start) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+namespace {
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }  // default mode: to even
+
+}  // namespace
+
+int16_t ToInt16(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) throw RunError::Overflow();
+  return static_cast<int16_t>(r);
+}
+
+int32_t ToInt32(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw RunError::Overflow();
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace slv837i

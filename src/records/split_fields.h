@@ -1,0 +1,18 @@
+// Splitting a record or key into its "//"-separated fields, numbered from 0, each cleaned of
+// trailing blanks and of the placeholder dots that stand for an empty field.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slv837i {
+
+inline constexpr std::string_view kFieldSeparator = "//";
+
+// Fills result with the fields of text. An empty separator leaves result untouched; an empty
+// text gives one empty field; a separator at the very end adds no empty last field.
+void SplitFields(std::string_view text, std::vector<std::string>& result,
+                 std::string_view separator = kFieldSeparator);
+
+}  // namespace slv837i

@@ -1,0 +1,170 @@
+// The shared string and date routines.
+#include "records/text_helpers.h"
+
+#include <cstdio>
+
+#include "core/number_text.h"
+#include "core/run_error.h"
+
+namespace slv837i {
+
+std::string_view RTrim(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
+
+std::string_view Trim(std::string_view text) {
+  text = RTrim(text);
+  size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
+
+namespace {
+
+// Characters first..first+count-1 (1-based), cut at the end of the text.
+std::string_view Mid(std::string_view text, size_t first, size_t count = std::string_view::npos) {
+  if (first - 1 >= text.size()) return {};
+  return text.substr(first - 1, count);
+}
+
+std::string BuildMonthDayYear(std::string_view text, bool yearFirst) {
+  std::string built;
+  if (yearFirst) {
+    built.append(Mid(text, 5, 2)).append("/").append(Mid(text, 7, 2)).append("/").append(Mid(text, 1, 4));
+  } else {
+    built.append(Mid(text, 1, 2)).append("/").append(Mid(text, 3, 2)).append("/").append(Mid(text, 5, 4));
+  }
+  return built;
+}
+
+}  // namespace
+
+std::string PadString(std::string_view text, size_t n, char fill, bool padRight) {
+  if (text.size() >= n) return std::string(text);
+  std::string padded(n - text.size(), fill);
+  return padRight ? std::string(text) + padded : padded + std::string(text);
+}
+
+std::string DateToCCYYMMDD(std::string& date) {
+  std::string cleaned;
+  for (char c : date)
+    if (c != '/' && c != '-') cleaned += c;
+  date = cleaned;
+  if (cleaned.size() >= 6 && cleaned.size() <= 8) return cleaned.substr(4) + cleaned.substr(0, 4);
+  return cleaned;
+}
+
+std::string DateToMMDDYY(std::string_view date) {
+  if (date.size() >= 6 && date.size() <= 8)
+    return std::string(date.substr(0, 4)) + std::string(date.substr(6));
+  return std::string(date);
+}
+
+Date StringToDate(std::string_view text, bool yearFirst) {
+  auto date = ParseMonthDayYear(BuildMonthDayYear(text, yearFirst));
+  if (!date) throw RunError::TypeMismatch();
+  return *date;
+}
+
+bool IsGoodStringDate(std::string_view text, bool yearFirst) {
+  return ParseMonthDayYear(BuildMonthDayYear(text, yearFirst)).has_value();
+}
+
+std::string Strip19FromNarrative(std::string_view narrative) {
+  if (!narrative.starts_with("19-")) return std::string(narrative);
+  std::string rest(narrative.substr(3));
+  size_t semicolon = rest.find(';');
+  if (semicolon != std::string::npos) rest[semicolon] = ' ';
+  return rest;
+}
+
+std::string StripMidStringFromWholeString(std::string_view part, std::string_view whole) {
+  size_t found = part.empty() ? std::string_view::npos : whole.find(part);
+  if (found == std::string_view::npos) return std::string(whole);
+  return std::string(whole.substr(0, found)) + std::string(whole.substr(found + part.size()));
+}
+
+std::string SquashDot(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != '.') kept += c;
+  return kept;
+}
+
+std::string KeepDigits(std::string_view value) {
+  std::string kept;
+  for (char c : value)
+    if (c >= '0' && c <= '9') kept += c;
+  return kept;
+}
+
+void SplitAtChar(std::string_view text, char ch, std::string& before, std::string& after) {
+  size_t p = text.find(ch);
+  if (p == std::string_view::npos) {
+    before = Trim(text);
+    after.clear();
+    return;
+  }
+  before = Trim(text.substr(0, p));
+  after = Trim(text.substr(p + 1));
+}
+
+void StripTrailing(std::string& text, std::string_view suffix) {
+  suffix = RTrim(suffix);
+  text.resize(RTrim(text).size());
+  if (suffix.empty()) return;
+  while (text.ends_with(suffix)) text.resize(text.size() - suffix.size());
+}
+
+long GetMinutes(std::string_view startTime, std::string_view endTime) {
+  long startHour = static_cast<long>(Val(Mid(startTime, 1, 2)));
+  long startMinute = static_cast<long>(Val(Mid(startTime, 3, 2)));
+  long endHour = static_cast<long>(Val(Mid(endTime, 1, 2)));
+  long endMinute = static_cast<long>(Val(Mid(endTime, 3, 2)));
+  if (endHour < startHour) endHour += 24;
+  long minutes = (endHour * 60 + endMinute) - (startHour * 60 + startMinute);
+  return minutes < 0 ? 0 : minutes;
+}
+
+void DeleteFileIfThere(const std::string& path) { std::remove(path.c_str()); }
+
+std::string NormalizeCountry(std::string_view country) {
+  struct Mapping {
+    std::string_view from;
+    std::string_view to;
+  };
+  static constexpr Mapping kCountries[] = {{"1.0", ""},    {"USA", ""},    {"United States", ""},
+                                           {"US", ""},     {"2.0", "CA"},  {"CANADA", "CA"},
+                                           {"GERMANY", "DE"}};
+  for (const Mapping& m : kCountries)
+    if (country == m.from) return std::string(m.to);
+  return std::string(country);
+}
+
+bool GetExtCodeValue(std::string_view extensionText, std::string_view code, std::string& result) {
+  result.clear();
+  std::string marker = "~";
+  marker += code;
+  size_t found = extensionText.find(marker);
+  if (found == std::string_view::npos) return false;
+  size_t start = found + 6;
+  if (start >= extensionText.size() || extensionText[start] == '~') return false;
+  size_t end = extensionText.find('~', start);
+  result = extensionText.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  return true;
+}
+
+bool GetExtValue(int n, std::string_view code, std::string& result, const ExtensionDataSource& source) {
+  result.clear();
+  if (n < 1 || n > 5) return false;
+  for (int recordType : {6018 + 2 * n, 6008 + 2 * n, 5008 + 2 * n}) {
+    const std::string* text = source ? source(recordType) : nullptr;
+    if (text != nullptr && GetExtCodeValue(*text, code, result)) return true;
+  }
+  result.clear();
+  return false;
+}
+
+}  // namespace slv837i

@@ -1,0 +1,78 @@
+// The small string and date routines that parsers and writers share.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dates.h"
+
+namespace slv837i {
+
+// The text placed at the end (padRight false) or start (padRight true) of n fill characters;
+// a text of n characters or more comes back unchanged, never cut.
+std::string PadString(std::string_view text, size_t n, char fill, bool padRight);
+inline std::string PadSpaces(std::string_view text, size_t n, bool padRight) {
+  return PadString(text, n, ' ', padRight);
+}
+
+// Removes every "/" and "-" from date itself; a remaining length of 6 to 8 comes back with its
+// first four characters moved to the end (MMDDCCYY gives CCYYMMDD), any other text unchanged.
+std::string DateToCCYYMMDD(std::string& date);
+// A text of 6 to 8 characters as characters 1-4 and 7 onward (MMDDCCYY gives MMDDYY).
+std::string DateToMMDDYY(std::string_view date);
+
+// The date month/day/year built from CCYYMMDD (yearFirst) or MMDDCCYY; Type mismatch error when
+// that is no valid date.
+Date StringToDate(std::string_view text, bool yearFirst);
+bool IsGoodStringDate(std::string_view text, bool yearFirst);
+
+// "19-" at the start is dropped and the first ";" after it becomes a blank.
+std::string Strip19FromNarrative(std::string_view narrative);
+// whole without the first occurrence of part.
+std::string StripMidStringFromWholeString(std::string_view part, std::string_view whole);
+std::string SquashDot(std::string_view text);
+std::string KeepDigits(std::string_view value);
+
+// Splits at the first ch: the trimmed text before it and the trimmed text after it (or the
+// trimmed text and "" when ch does not occur).
+void SplitAtChar(std::string_view text, char ch, std::string& before, std::string& after);
+
+// Right-trims suffix and text, then removes copies of suffix from the end of text.
+void StripTrailing(std::string& text, std::string_view suffix);
+
+// Minutes from start to end (HHMM each); an end hour below the start hour is on the next day.
+// Negative results give 0.
+long GetMinutes(std::string_view startTime, std::string_view endTime);
+
+// Deletes a file; a missing file or any other failure is ignored.
+void DeleteFileIfThere(const std::string& path);
+
+// "1.0", "USA", "United States", "US" give ""; "2.0", "CANADA" give "CA"; "GERMANY" gives "DE".
+std::string NormalizeCountry(std::string_view country);
+
+// True when the array has bounds: an array never sized has none.
+template <typename T>
+bool IsArrayDimensioned(const std::vector<T>& array) {
+  return !array.empty();
+}
+
+// Reads the value of a five-character code from a "~"-framed extension text such as
+// "~200070131~" (code 20007, value 0131). False, with result "", when the code is absent or its
+// value empty.
+bool GetExtCodeValue(std::string_view extensionText, std::string_view code, std::string& result);
+
+// The extension data (field 1) of the extension record of a record type, or nullptr when the open
+// claim holds none of that type.
+using ExtensionDataSource = std::function<const std::string*(int recordType)>;
+
+// Looks up code in extension number n (1 to 5) of the open claim: charge-level type 6018 + 2n,
+// then charge-level type 6008 + 2n, then top-level type 5008 + 2n; the first success wins.
+bool GetExtValue(int n, std::string_view code, std::string& result, const ExtensionDataSource& source);
+
+// The text without leading and trailing blanks (blanks only, as the run time trims).
+std::string_view Trim(std::string_view text);
+std::string_view RTrim(std::string_view text);
+
+}  // namespace slv837i

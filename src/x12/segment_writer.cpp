@@ -1,0 +1,114 @@
+// The segment writer and the claim file's open, close and wrap.
+#include "x12/segment_writer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "records/text_helpers.h"
+
+namespace slv837i {
+
+void ApplyAmountRule(std::string& segment) {
+  size_t first = segment.find("0.");
+  if (first == std::string::npos || first + 2 >= segment.size()) return;
+  char next = segment[first + 2];
+  if (next < '0' || next > '9') return;
+  // Removing the "0" of "*0." cannot form a new "*0.", so one pass replaces them all.
+  std::string out;
+  out.reserve(segment.size());
+  for (size_t i = 0; i < segment.size(); ++i) {
+    if (segment[i] == '*' && segment.compare(i, 3, "*0.") == 0) {
+      out += "*.";
+      i += 2;
+    } else {
+      out += segment[i];
+    }
+  }
+  segment = std::move(out);
+}
+
+int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
+  try {
+    StripTrailing(segment, "*");
+    if (segment.find(kElementSeparator) == std::string::npos) {
+      run.WriteLog("#### NOT WRITING OUTPUT REC -- NOTHING BUT RECORD TYPE ####");
+      run.WriteLog("   rec is: " + segment);
+      if (!segment.starts_with("ISA") && !segment.starts_with("IEA") && !segment.starts_with("GS") &&
+          !segment.starts_with("GE"))
+        DecrementSegmentCount(run);
+      return 0;
+    }
+    ApplyAmountRule(segment);
+    segment += kSegmentTerminator;
+    run.claimFile.Append(segment);
+    segment.pop_back();
+    return 0;
+  } catch (...) {
+    if (segment.ends_with(kSegmentTerminator)) segment.pop_back();
+    run.diag.ReportError(" WriteASCIIOUT() ", AsRunError(std::current_exception()));
+    run.diag.AddToMessageArray(MessageQueue::kError, "The Data was: " + segment);
+    return 3;
+  }
+}
+
+int16_t OpenASCIIout(RunState& run) {
+  try {
+    if (run.claimFile.IsOpen()) return 0;
+    DeleteFileIfThere(run.gsASCIIFilenm);
+    run.claimFile.Open(run.gsASCIIFilenm);
+    return 0;
+  } catch (...) {
+    run.diag.ReportError(" OpenASCIIout()  Error: ", AsRunError(std::current_exception()));
+    return 3;
+  }
+}
+
+int16_t CloseASCIIout(RunState& run, std::string_view outputOption) {
+  try {
+    run.claimFile.Close();
+  } catch (...) {
+    run.diag.ReportError(" CloseASCIIout()  Error: ", AsRunError(std::current_exception()));
+    return 3;
+  }
+  if (outputOption == "NOWRAP") return 0;
+  return WrapTheOutputFile(run, 80, "\r\n");
+}
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+int16_t WrapTheOutputFile(RunState& run, size_t lineLength, std::string_view lineEnd) {
+  run.WriteLog("WrapTheOutputFile()");
+  const std::string temporary = run.gsASCIIFilenm + "_tmp";
+  try {
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(run.gsASCIIFilenm.c_str(), "rb"));
+    if (!in) throw RunError::FromErrno(errno, true);
+    OutputFile out;
+    out.Open(temporary);
+    std::vector<char> piece(lineLength);
+    size_t got;
+    while ((got = std::fread(piece.data(), 1, lineLength, in.get())) > 0) {
+      out.Append(std::string_view(piece.data(), got));
+      out.Append(lineEnd);
+    }
+    if (std::ferror(in.get())) throw RunError::FromErrno(errno, true);
+    out.Close();
+    std::filesystem::rename(temporary, run.gsASCIIFilenm);
+    return 0;
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    run.diag.ReportError(" WrapTheOutputFile()  Error: ", AsRunError(std::current_exception()));
+    return 3;
+  }
+}
+
+}  // namespace slv837i
