@@ -67,6 +67,9 @@ int16_t OpenASCIIout(RunState& run) {
 }
 
 int16_t CloseASCIIout(RunState& run, std::string_view outputOption) {
+  // Only a file this run has open is wrapped: wrapping twice would break the lines again, and a
+  // file never opened has nothing to wrap.
+  if (!run.claimFile.IsOpen()) return 0;
   try {
     run.claimFile.Close();
   } catch (...) {

@@ -29,7 +29,8 @@ void ApplyAmountRule(std::string& segment);
 
 // Deletes any old claim file and opens it for writing, unless it is open already.
 int16_t OpenASCIIout(RunState& run);
-// Closes the claim file and, unless outputOption is "NOWRAP", wraps it into 80-character lines.
+// Closes the open claim file and, unless outputOption is "NOWRAP", wraps it into 80-character
+// lines. Does nothing when the claim file is not open.
 int16_t CloseASCIIout(RunState& run, std::string_view outputOption);
 // Rewrites the closed claim file as lines of lineLength characters, each ended by lineEnd,
 // through a temporary file that then replaces it.

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Replays one case of tests/data/replay through build/slv837i and compares what it produced.
+# A case folder holds session.txt (the transcript; @OUT@ stands for a fresh output folder),
+# expected.out (standard output) and optionally expected.log (the log file, whole),
+# expected.837 (the claim file, bytes) and expected.files (the names left in the folder).
+set -euo pipefail
+slv837i="$1"
+case_dir="$2"
+now="${3:-2026-12-01T09:30:00}"
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+sed "s|@OUT@|$out|g" "$case_dir/session.txt" > "$out.session"
+status=0
+"$slv837i" replay "$out.session" --now "$now" > "$out.stdout" 2> "$out.stderr" || status=$?
+rm -f "$out.session"
+if [ "$status" -ne 0 ]; then
+  echo "replay exited with $status"; cat "$out.stderr"; exit 1
+fi
+
+failed=0
+compare() {  # expected file, actual file, what
+  if ! diff -u <(sed "s|@OUT@|$out|g" "$1") "$2"; then
+    echo "--- $3 differs"; failed=1
+  fi
+}
+compare "$case_dir/expected.out" "$out.stdout" "standard output"
+rm -f "$out.stdout" "$out.stderr"
+[ -f "$case_dir/expected.log" ] && compare "$case_dir/expected.log" "$out/SLV_NEIC_I5_Format.Log" "log"
+[ -f "$case_dir/expected.837" ] && { cmp "$case_dir/expected.837" "$out/CLAIMS.837" || { echo "--- claim file differs"; failed=1; }; }
+[ -f "$case_dir/expected.files" ] && compare "$case_dir/expected.files" <(ls -A "$out") "files left"
+exit "$failed"
