@@ -1,0 +1,74 @@
+// Splitting records and keys into "//"-separated fields with the per-field clean-up.
+#include "records/split_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace slv837i {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+  const char* text;
+  Fields fields;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class SplitFieldsTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitFieldsTest, GivesTheCleanedFields) {
+  Fields result{"stale", "content", "from", "an", "earlier", "record"};
+  SplitFields(GetParam().text, result);
+  EXPECT_EQ(result, GetParam().fields) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SplitFieldsTest,
+    ::testing::Values(
+        // Trailing blanks go; a lone dot, two dots and a dot-framed field are empty; no field
+        // after the closing separator.
+        SplitCase{"1000//ABC  //.//..//.X.//", {"1000", "ABC", "", "", ""}},
+        // Empty text and a lone separator give one empty field.
+        SplitCase{"", {""}}, SplitCase{"//", {""}},
+        SplitCase{"A", {"A"}}, SplitCase{"A//B", {"A", "B"}}, SplitCase{"A//B//", {"A", "B"}},
+        // A separator at the start or two in a row make an empty field.
+        SplitCase{"//A", {"", "A"}}, SplitCase{"A////B", {"A", "", "B"}},
+        SplitCase{"////", {"", ""}}, SplitCase{"A//   //B", {"A", "", "B"}},
+        // An odd slash stays with the field after the separator.
+        SplitCase{"A///B", {"A", "/B"}},
+        // Leading blanks stay; only blanks are trimmed at the end.
+        SplitCase{"  A  //  B", {"  A", "  B"}}, SplitCase{"A\t//B", {"A\t", "B"}},
+        // Dots: only fields that start and end with a dot (after trimming) are emptied.
+        SplitCase{".", {""}}, SplitCase{". ", {""}}, SplitCase{" .", {" ."}}, SplitCase{"...", {""}},
+        SplitCase{".A", {".A"}}, SplitCase{"A.", {"A."}}, SplitCase{"1.5//.5", {"1.5", ".5"}},
+        SplitCase{".X.Y.//Z", {"", "Z"}}));
+
+TEST(SplitFields, RecordKeyFieldTen) {
+  Fields key;
+  SplitFields("K0//K1//K2//17//K4//K5//K6//K7//K8//K9//1000//", key);
+  ASSERT_EQ(key.size(), 11u);
+  EXPECT_EQ(key[3], "17");
+  EXPECT_EQ(key[10], "1000");
+}
+
+TEST(SplitFields, OtherSeparators) {
+  Fields result;
+  SplitFields("A|B||C|", result, "|");
+  EXPECT_EQ(result, (Fields{"A", "B", "", "C"}));
+  SplitFields("a~~b~~c", result, "~~");
+  EXPECT_EQ(result, (Fields{"a", "b", "c"}));
+}
+
+TEST(SplitFields, EmptySeparatorLeavesTheResultUntouched) {
+  Fields result{"keep", "me"};
+  SplitFields("A//B", result, "");
+  EXPECT_EQ(result, (Fields{"keep", "me"}));
+}
+
+}  // namespace
+}  // namespace slv837i
