@@ -14,7 +14,7 @@ FormatRun::FormatRun() : printers(std::make_unique<PrinterList>()) {
 
 FormatRun::~FormatRun() {
   // The database connection is closed here; open files are left to their owners.
-  run.gbDBConnectionIsGood = false;
+  if (run.gbDBConnectionIsGood) refdata.database.Close();
 }
 
 void FormatRun::Shared_Initialize() {

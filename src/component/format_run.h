@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "refdata/reference_data.h"
 #include "report/printer_directory.h"
 #include "state/run_state.h"
 
@@ -29,6 +30,7 @@ class FormatRun {
   int16_t ProcessFormattedRecords();
 
   RunState run;
+  ReferenceData refdata{run};
 
   // The printers key "7" chooses from, and the one chosen for the summary report ("" = default).
   std::unique_ptr<PrinterDirectory> printers;

@@ -187,6 +187,7 @@ void FormatRun::ChooseReport(const std::string& sMsg) {
 
 void FormatRun::OpenDatabase(const std::string& sMsg) {
   run.gsConnectionString = BuildConnectionString(sMsg, ReadDatabaseLogin());
+  refdata.OpenHostDatabase();
 }
 
 void FormatRun::GetBillingComponentManager() {

@@ -104,6 +104,10 @@ std::string FormatMMDDYYYY(const Date& d) {
   return buf;
 }
 
+std::string FormatShortDate(const Date& d) {
+  return std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
+}
+
 std::string FormatLongDate(const Date& d) {
   static constexpr const char* kWeekdays[] = {"Saturday", "Sunday",   "Monday", "Tuesday",
                                               "Wednesday", "Thursday", "Friday"};

@@ -39,6 +39,7 @@ Date DateFromSerial(long serial);
 
 std::string FormatYYYYMMDD(const Date& date);        // 20261212
 std::string FormatMMDDYYYY(const Date& date);        // 12/12/2026
+std::string FormatShortDate(const Date& date);       // 5/23/2008, as the run time writes a date
 std::string FormatLongDate(const Date& date);        // Saturday, December 12, 2026
 std::string FormatHHMMSS(const DateTime& moment);    // 15:04:05
 std::string FormatHHMM(const DateTime& moment);      // 1504

@@ -1,0 +1,137 @@
+// Opening the host database and its three lookups.
+#include "refdata/host_database.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace slv837i {
+
+namespace {
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+}  // namespace
+
+void HostDatabase::ReportError(const char* marker) {
+  run_.diag.ReportError(marker, AsRunError(std::current_exception()));
+}
+
+std::string HostDatabase::Quote() const { return connection_ ? connection_->IdentifierQuote() : "\""; }
+
+// Opens a new shared connection, replacing the previous one, and decides the table prefix.
+void HostDatabase::Connect() {
+  connection_.reset();
+  if (!environment_) environment_ = std::make_unique<OdbcEnvironment>();
+  connection_ = std::make_unique<OdbcConnection>(*environment_, run_.gsConnectionString, kCommandTimeoutSeconds);
+  tablePrefix_ = usePrefix_ ? Quote() + kSchema + Quote() + "." : "";
+}
+
+OdbcStatement HostDatabase::NewStatement() {
+  if (!connection_) throw RunError{kDatabaseErrorNumber, "The database connection is not open"};
+  return OdbcStatement(*connection_);
+}
+
+void HostDatabase::Close() {
+  connection_.reset();
+  run_.gbDBConnectionIsGood = false;
+}
+
+bool HostDatabase::OpenHostDatabase() {
+  run_.gbDBConnectionIsGood = false;
+  usePrefix_ = true;
+  if (run_.gsConnectionString.empty()) return false;
+  if (OpenInitialDBConnection()) return true;
+  usePrefix_ = false;
+  return OpenInitialDBConnection();
+}
+
+bool HostDatabase::OpenInitialDBConnection() {
+  if (run_.gsConnectionString.empty()) return false;
+  try {
+    Connect();
+    OdbcStatement statement = NewStatement();
+    statement.Execute("SELECT IH_CODE FROM " + tablePrefix_ + "PRACTICE");
+    while (statement.Fetch()) {
+    }
+    run_.gbDBConnectionIsGood = true;
+    return true;
+  } catch (...) {
+    connection_.reset();
+    ReportError(" had a problem in OpenInitialDBConnection()  Error:");
+    return false;
+  }
+}
+
+std::string HostDatabase::FetchAlternatePracticeNPIFromDB(const std::string& practiceId,
+                                                          const std::string& providerId,
+                                                          const std::string& insuranceId) {
+  try {
+    if (!connection_) return "";
+    OdbcStatement statement = NewStatement();
+    statement.Execute("SELECT Alternate_NPI FROM " + tablePrefix_ +
+                          "Ferro_MultiNPI WHERE Practice_IH_Code = ? AND Provider_IH_Code = ?"
+                          " AND ( Billing_Form = ? OR Billing_Form = '')"
+                          " AND ( Insurance_IH_Code = ? OR Insurance_IH_Code = '')"
+                          " ORDER BY Practice_IH_Code, Provider_IH_Code, Billing_Form DESC, Insurance_IH_Code DESC",
+                      {practiceId, providerId, run_.gsFormatName, insuranceId});
+    return statement.Fetch() ? statement.Text("Alternate_NPI") : "";
+  } catch (...) {
+    ReportError(" FetchAlternatePracticeNPIFromDB   Error:");
+    return "";
+  }
+}
+
+bool HostDatabase::FetchOriginalPracticeAddress(PracticeRec& practice) {
+  if (run_.gsConnectionString.empty()) return true;
+  try {
+    Connect();
+    OdbcStatement statement = NewStatement();
+    statement.Execute("SELECT Name, Address_Line_1, Address_Line_2, City, State, Zip_Code FROM " + tablePrefix_ +
+                          "PRACTICE p Join " + tablePrefix_ +
+                          "COMPANY c ON c.Company_ID_Number = p.Company_ID_Number WHERE p.IH_Code = ?",
+                      {practice.sPracticeId()});
+    if (statement.Fetch()) {
+      practice.sRecordName() = practice.sName();
+      practice.sRecordAddress1() = practice.sAddress1();
+      practice.sRecordAddress2() = practice.sAddress2();
+      practice.sRecordCity() = practice.sCity();
+      practice.sRecordState() = practice.sState();
+      practice.sRecordZip() = practice.sZip();
+      practice.sRecordCountry() = practice.sCountry();
+      practice.sName() = Upper(statement.Text("Name"));
+      practice.sAddress1() = Upper(statement.Text("Address_Line_1"));
+      practice.sAddress2() = Upper(statement.Text("Address_Line_2"));
+      practice.sCity() = Upper(statement.Text("City"));
+      practice.sState() = Upper(statement.Text("State"));
+      practice.sZip() = Upper(statement.Text("Zip_Code"));
+    }
+    return true;
+  } catch (...) {
+    ReportError(" FetchOriginalPracticeAddress   Error:");
+    return false;
+  }
+}
+
+std::optional<std::string> HostDatabase::SchemaOfTable(const std::string& name) {
+  OdbcStatement statement = NewStatement();
+  statement.ListTables();
+  const std::string wanted = Upper(name);
+  while (statement.Fetch())
+    if (Upper(statement.Text("TABLE_NAME")) == wanted) return statement.Text("TABLE_SCHEM");
+  return std::nullopt;
+}
+
+// The catalog's table list stands for the system's own table of tables on every DBMS.
+bool HostDatabase::DoesTableExistInSchema(const std::string& name) {
+  try {
+    return connection_ && SchemaOfTable(name).has_value();
+  } catch (...) {
+    ReportError(" DoesTableExistInSchema Error:");
+    return false;
+  }
+}
+
+}  // namespace slv837i

@@ -1,0 +1,25 @@
+// The reference data of a run: the host database and the two date tables read from it when the
+// host names the data source.
+#pragma once
+
+#include "refdata/host_database.h"
+#include "refdata/icd10_readiness.h"
+#include "refdata/npi_legacy.h"
+#include "state/run_state.h"
+
+namespace slv837i {
+
+class ReferenceData {
+ public:
+  explicit ReferenceData(RunState& run) : database(run), npiLegacy(run), icd10(run) {}
+
+  // Opens the database of run.gsConnectionString; once connected, loads the NPI-legacy table
+  // (falling back to the configuration file in the component's directory) and the readiness table.
+  void OpenHostDatabase();
+
+  HostDatabase database;
+  NPILegacyTable npiLegacy;
+  ICD10ReadinessTable icd10;
+};
+
+}  // namespace slv837i
