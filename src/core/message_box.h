@@ -2,12 +2,11 @@
 // callback; by default the text goes to standard error. Showing it returns when "OK" is pressed.
 #pragma once
 
-#include <functional>
 #include <string>
 
-namespace slv837i {
+#include "slv837i/host_sinks.h"
 
-using MessageBoxSink = std::function<void(const std::string& text)>;
+namespace slv837i {
 
 // Writes the text and a line end to standard error.
 void ShowOnStandardError(const std::string& text);

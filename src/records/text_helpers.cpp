@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include "core/diagnostics.h"
 #include "core/number_text.h"
 #include "core/run_error.h"
+#include "slv837i/pay_adj_helper.h"
 
 namespace slv837i {
 
@@ -40,6 +42,16 @@ std::string BuildMonthDayYear(std::string_view text, bool yearFirst) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitText(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t found; !separator.empty() && (found = text.find(separator, start)) != std::string_view::npos;
+       start = found + separator.size())
+    pieces.emplace_back(text.substr(start, found - start));
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
 
 std::string PadString(std::string_view text, size_t n, char fill, bool padRight) {
   if (text.size() >= n) return std::string(text);
@@ -165,6 +177,19 @@ bool GetExtValue(int n, std::string_view code, std::string& result, const Extens
   }
   result.clear();
   return false;
+}
+
+void NormalizeAdjCodes(std::string& adjCodes, Diagnostics& diag) {
+  if (adjCodes.empty()) return;
+  PayAdjHelper helper([&diag](const std::string& line) { diag.WriteLog(line); },
+                      [&diag](const std::string& text) {
+                        diag.AddToMessageArray(MessageQueue::kError, text);
+                        diag.WriteLog(text);
+                      },
+                      diag.gsDllName);
+  std::string total;
+  helper.AddThePaymentAdjCodes(total, adjCodes);
+  adjCodes = std::move(total);
 }
 
 }  // namespace slv837i

@@ -10,6 +10,8 @@
 
 namespace slv837i {
 
+class Diagnostics;
+
 // The text placed at the end (padRight false) or start (padRight true) of n fill characters;
 // a text of n characters or more comes back unchanged, never cut.
 std::string PadString(std::string_view text, size_t n, char fill, bool padRight);
@@ -70,6 +72,15 @@ using ExtensionDataSource = std::function<const std::string*(int recordType)>;
 // Looks up code in extension number n (1 to 5) of the open claim: charge-level type 6018 + 2n,
 // then charge-level type 6008 + 2n, then top-level type 5008 + 2n; the first success wins.
 bool GetExtValue(int n, std::string_view code, std::string& result, const ExtensionDataSource& source);
+
+// Merges an adjustment-code text with itself: a text that is not empty becomes the total that
+// PayAdjHelper::AddThePaymentAdjCodes builds from an empty total and the text (entries summed by
+// group and reason, ordered by group). Progress and errors go to the run's log and queue.
+void NormalizeAdjCodes(std::string& adjCodes, Diagnostics& diag);
+
+// The text cut at every separator, pieces as they stand (no trimming; "a;;b;" gives "a", "", "b",
+// ""; an empty text gives one empty piece).
+std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 
 // The text without leading and trailing blanks (blanks only, as the run time trims).
 std::string_view Trim(std::string_view text);
