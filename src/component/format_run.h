@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/parse_context.h"
 #include "refdata/reference_data.h"
 #include "report/printer_directory.h"
 #include "state/run_state.h"
@@ -35,6 +36,9 @@ class FormatRun {
   // The printers key "7" chooses from, and the one chosen for the summary report ("" = default).
   std::unique_ptr<PrinterDirectory> printers;
   std::string currentPrinter;
+
+  // What the record parsers work with.
+  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata}; }
 
   // Log routines.
   std::string LogFileName() const;

@@ -1,6 +1,7 @@
 // FormatRecord: one call per input record. Counts it, opens the claim file and the log on the
 // first record, honours the test-claim window, and dispatches on the record type of its key.
 #include "component/format_run.h"
+#include "component/record_actions.h"
 #include "core/number_text.h"
 #include "records/split_fields.h"
 #include "x12/segment_writer.h"
@@ -18,19 +19,6 @@ std::string BreakUpSeparators(std::string key) {
   for (size_t p = key.find("//"); p != std::string::npos; p = key.find("//", p)) key[p] = ' ';
   return key;
 }
-
-// What a record type does. A parser's status 3 reaches the host as 1.
-struct RecordAction {
-  std::string_view type;
-  int16_t (*handle)(FormatRun& format, const std::string& sRec);
-  bool isParser;
-};
-
-int16_t AcceptSilently(FormatRun&, const std::string&) { return 0; }
-
-constexpr RecordAction kRecordActions[] = {
-    {"6340", AcceptSilently, false},
-};
 
 }  // namespace
 
@@ -78,13 +66,13 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
 }
 
 int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string& sRec) {
-  for (const RecordAction& action : kRecordActions) {
-    if (recordType != action.type) continue;
-    int16_t status = action.handle(*this, sRec);
-    return action.isParser && status == 3 ? 1 : status;
+  const RecordAction* action = FindRecordAction(recordType);
+  if (action == nullptr) {
+    run.WriteLog("FormatRecord() - Didn't know the case type");
+    return 0;
   }
-  run.WriteLog("FormatRecord() - Didn't know the case type");
-  return 0;
+  int16_t status = action->handle(*this, sRec);
+  return action->isParser && status == 3 ? 1 : status;
 }
 
 // The second message of the error path: which record failed, with its key.

@@ -10,6 +10,7 @@
 #include "core/diagnostics.h"
 #include "core/output_file.h"
 #include "core/version.h"
+#include "state/record_sets.h"
 
 namespace slv837i {
 
@@ -52,6 +53,12 @@ struct RunState {
   // current transaction set.
   OutputFile claimFile;
   int32_t glSegmentCount = 0;
+
+  // The records just received (This) and those in force for the open claim (Last).
+  TopRecords ThisTop;
+  TopRecords LastTop;
+  ChargeGroup g_ThisGroup;
+  ChargeGroup g_LastGroup;
 
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;

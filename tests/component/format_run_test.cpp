@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "slv837i/format_class.h"
+#include "support/record_builder.h"
 #include "support/temp_folder.h"
 
 namespace slv837i {
@@ -17,6 +18,7 @@ using testing::ReadFile;
 using testing::TempFolder;
 
 const std::string kKey = "CLINIC//0001//20261201//42//PT01//SUB01//CH01//20261201//0001//0//";
+const std::string kPractice = testing::BuildRecord("1000", 21, {{1, "P0001"}, {2, "LAKESIDE MEDICAL CENTER"}});
 
 class FormatRunTest : public ::testing::Test {
  protected:
@@ -132,22 +134,22 @@ TEST_F(FormatRunTest, TheReadinessNotesGoIntoTheLogHeader) {
 TEST_F(FormatRunTest, AClaimFileThatCannotBeCreatedFailsTheFirstRecord) {
   format.HereIsAMessage("1", folder.File("missing"));
   format.HereIsAMessage("2", "CLAIMS.837");
-  EXPECT_EQ(format.FormatRecord(kKey + "1000", "1000//PRACTICE"), 3);
+  EXPECT_EQ(format.FormatRecord(kKey + "1000", kPractice), 3);
   EXPECT_EQ(Message(1), " 3//SLV_NEIC_I5_Format.Dll OpenLog()  Error:  76 Path not found//");
   EXPECT_EQ(Message(2), " 3//SLV_NEIC_I5_Format.Dll OpenASCIIout()  Error:  76 Path not found//");
 }
 
 TEST_F(FormatRunTest, FirstRecordReadsTheBatchNumber) {
   NameOutput();
-  EXPECT_EQ(format.FormatRecord("A//B//C//  42xyz//E//F//G//H//I//J//1000", "1000//PRACTICE"), 0);
+  EXPECT_EQ(format.FormatRecord("A//B//C//  42xyz//E//F//G//H//I//J//1000", kPractice), 0);
   EXPECT_EQ(format.run.iBatchNumber, 42);
-  EXPECT_EQ(format.FormatRecord("A//B//C//77//E//F//G//H//I//J//1000", "1000//PRACTICE"), 0);
+  EXPECT_EQ(format.FormatRecord("A//B//C//77//E//F//G//H//I//J//1000", kPractice), 0);
   EXPECT_EQ(format.run.iBatchNumber, 42) << "read on the first record only";
 }
 
 TEST_F(FormatRunTest, ABatchNumberBeyond16BitsIsAnError) {
   NameOutput();
-  EXPECT_EQ(format.FormatRecord("A//B//C//40000//E//F//G//H//I//J//1000", "1000//PRACTICE"), 3);
+  EXPECT_EQ(format.FormatRecord("A//B//C//40000//E//F//G//H//I//J//1000", kPractice), 3);
   EXPECT_EQ(Message(1), " 3//SLV_NEIC_I5_Format.Dll Had a problem in FormatRecord() Error:  6 Overflow//");
   EXPECT_EQ(Message(2), " 3//Record#  1 Record Key: A /B /C /40000 /E /F /G /H /I /J /1000//");
 }
@@ -155,7 +157,7 @@ TEST_F(FormatRunTest, ABatchNumberBeyond16BitsIsAnError) {
 TEST_F(FormatRunTest, RecordsAfterTheLastTestClaimAreIgnored) {
   NameOutput();
   format.HereIsAMessage("6", "1//2");
-  EXPECT_EQ(format.FormatRecord(kKey + "1000", "1000//PRACTICE"), 0);
+  EXPECT_EQ(format.FormatRecord(kKey + "1000", kPractice), 0);
   format.run.giclaims_counted = 2;
   EXPECT_EQ(format.FormatRecord(kKey + "BAD", "anything"), 0);
   EXPECT_EQ(format.FormatRecord("short key", "anything"), 0) << "not even the key is read";
@@ -168,7 +170,7 @@ TEST_F(FormatRunTest, RecordsAfterTheLastTestClaimAreIgnored) {
 
 TEST_F(FormatRunTest, AFailedClaimFileAtTheEndIsReported) {
   NameOutput();
-  ASSERT_EQ(format.FormatRecord(kKey + "1000", "1000//PRACTICE"), 0);
+  ASSERT_EQ(format.FormatRecord(kKey + "1000", kPractice), 0);
   format.run.claimFile.Close();
   format.run.claimFile.Open("/dev/full");  // every write fails with "no space left"
   format.run.claimFile.Append("ISA*00*");
@@ -218,8 +220,8 @@ TEST(TwoRuns, FormatSideBySide) {
   first.HereIsAMessage("2", "A.837");
   second.HereIsAMessage("2", "B.837");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(first.FormatRecord(kKey + "1000", "1000//FIRST" + std::to_string(i)), 0);
-    EXPECT_EQ(second.FormatRecord(kKey + "1000", "1000//SECOND" + std::to_string(i)), 0);
+    EXPECT_EQ(first.FormatRecord(kKey + "1000", testing::BuildRecord("1000", 21, {{2, "FIRST" + std::to_string(i)}})), 0);
+    EXPECT_EQ(second.FormatRecord(kKey + "1000", testing::BuildRecord("1000", 21, {{2, "SECOND" + std::to_string(i)}})), 0);
   }
   EXPECT_EQ(second.HereIsAMessage("9", "5"), 3);
   EXPECT_EQ(first.GetAMessage(1), "END");

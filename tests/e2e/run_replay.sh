@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Replays one case of tests/data/replay through build/slv837i and compares what it produced.
-# A case folder holds session.txt (the transcript; @OUT@ stands for a fresh output folder),
+# A case folder holds session.txt (the transcript; @OUT@ stands for a fresh output folder, and
+# {{TYPE|COUNT|n=value...}} for a record built from field values, see scripts/expand-records),
 # expected.out (standard output) and optionally expected.log (the log file, whole),
 # expected.837 (the claim file, bytes) and expected.files (the names left in the folder).
 set -euo pipefail
@@ -11,7 +12,8 @@ now="${3:-2026-12-01T09:30:00}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-sed "s|@OUT@|$out|g" "$case_dir/session.txt" > "$out.session"
+here="$(cd "$(dirname "$0")" && pwd)"
+sed "s|@OUT@|$out|g" "$case_dir/session.txt" | "$here/../../scripts/expand-records" > "$out.session"
 status=0
 "$slv837i" replay "$out.session" --now "$now" > "$out.stdout" 2> "$out.stderr" || status=$?
 rm -f "$out.session"

@@ -1,0 +1,113 @@
+// The record-type table: each type's parser and the cross-record corrections after it.
+#include "component/record_actions.h"
+
+#include "component/format_run.h"
+#include "records/record_parsers.h"
+
+namespace slv837i {
+
+namespace {
+
+int16_t Practice(FormatRun& f, const std::string& sRec) {
+  return ParsePracticeRec(f.Context(), sRec, f.run.ThisTop.practice);
+}
+
+// Two identifier switches replace the submitter identifier by the clearinghouse's own.
+int16_t Submitter(FormatRun& f, const std::string& sRec) {
+  SubmitterRec& submitter = f.run.ThisTop.submitter;
+  int16_t status = ParseSubmitterRec(f.Context(), sRec, submitter);
+  if (submitter.sIdSwitch() == "P7") submitter.sSubmitterId() = "232231777";
+  if (submitter.sIdSwitch() == "P8") submitter.sSubmitterId() = "232231888";
+  return status;
+}
+
+int16_t BillingProvider(FormatRun& f, const std::string& sRec) {
+  return ParseBProviderRec(f.Context(), sRec, f.run.ThisTop.provider);
+}
+
+// "Override NPI with legacy" of the provider grid drops the billing provider's NPI; that of the
+// practice grid drops the practice's and the billing provider's.
+int16_t Insurance(FormatRun& f, const std::string& sRec) {
+  TopRecords& top = f.run.ThisTop;
+  int16_t status = ParseInsuranceRec(f.Context(), sRec, top.insurance, top.practice, top.provider);
+  if (top.insurance.sPrvGrid04().starts_with("Y")) top.provider.sNPI().clear();
+  if (top.insurance.sPraGrid08().starts_with("Y")) {
+    top.practice.sNPI().clear();
+    top.provider.sNPI().clear();
+  }
+  return status;
+}
+
+int16_t CalcPref(FormatRun& f, const std::string& sRec) {
+  return ParseCalcPrefRec(f.Context(), sRec, f.run.ThisTop.calcPref);
+}
+
+int16_t BreakPref(FormatRun& f, const std::string& sRec) {
+  return ParseBreakPrefRec(f.Context(), sRec, f.run.ThisTop.breakPref);
+}
+
+int16_t Patient(FormatRun& f, const std::string& sRec) {
+  return ParsePatientRec(f.Context(), sRec, f.run.ThisTop.patient);
+}
+
+int16_t Subscriber(FormatRun& f, const std::string& sRec) {
+  return ParseSubscriberRec(f.Context(), sRec, f.run.ThisTop.subscriber);
+}
+
+template <int Type>
+int16_t TopExtension(FormatRun& f, const std::string& sRec) {
+  return ExtDataStruct(f.Context(), sRec, *f.run.ThisTop.ExtensionOfType(Type));
+}
+
+// A charge opens a new group.
+int16_t Charge(FormatRun& f, const std::string& sRec) {
+  ChargeGroup& group = f.run.g_ThisGroup;
+  EmptyThisGroup(group);
+  return ParseChargeRec(f.Context(), sRec, group.charge, f.run.ThisTop.insurance,
+                        FollowedMarker{group.bFollowed, group.sFollowedText});
+}
+
+template <int Type>
+int16_t GroupExtension(FormatRun& f, const std::string& sRec) {
+  return ExtDataStruct(f.Context(), sRec, *f.run.g_ThisGroup.ExtensionOfType(Type));
+}
+
+int16_t AcceptSilently(FormatRun&, const std::string&) { return 0; }
+
+constexpr RecordAction kRecordActions[] = {
+    {"1000", Practice, true},
+    {"1050", Submitter, true},
+    {"2000", BillingProvider, true},
+    {"3000", Insurance, true},
+    {"3100", CalcPref, true},
+    {"3101", BreakPref, true},
+    {"4000", Patient, true},
+    {"5000", Subscriber, true},
+    {"5010", TopExtension<5010>, true},
+    {"5012", TopExtension<5012>, true},
+    {"5014", TopExtension<5014>, true},
+    {"5016", TopExtension<5016>, true},
+    {"5018", TopExtension<5018>, true},
+    {"6000", Charge, true},
+    {"6010", GroupExtension<6010>, true},
+    {"6012", GroupExtension<6012>, true},
+    {"6014", GroupExtension<6014>, true},
+    {"6016", GroupExtension<6016>, true},
+    {"6018", GroupExtension<6018>, true},
+    {"6020", GroupExtension<6020>, true},
+    {"6022", GroupExtension<6022>, true},
+    {"6024", GroupExtension<6024>, true},
+    {"6026", GroupExtension<6026>, true},
+    {"6028", GroupExtension<6028>, true},
+    {"6340", AcceptSilently, false},
+};
+
+}  // namespace
+
+const RecordAction* FindRecordAction(std::string_view recordType) {
+  for (const RecordAction& action : kRecordActions)
+    if (recordType == action.type) return &action;
+  return nullptr;
+}
+
+}  // namespace slv837i

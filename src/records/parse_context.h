@@ -1,0 +1,35 @@
+// What every record parser works with: the run's diagnostics, its clock, the format name, and
+// the reference-data lookups.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "records/record_lookups.h"
+
+namespace slv837i {
+
+struct ParseContext {
+  Diagnostics& diag;
+  const Clock& clock;
+  const std::string& gsFormatName;
+  RecordLookups& lookups;
+
+  void WriteLog(std::string_view text) const { diag.WriteLog(text); }
+};
+
+// Runs a parser's body; a run-time error inside it is queued for the host and logged with the
+// parser's marker, and the parser returns 3.
+template <typename Body>
+int16_t GuardedParse(const ParseContext& context, std::string_view marker, Body body) {
+  try {
+    return body();
+  } catch (...) {
+    context.diag.ReportError(marker, AsRunError(std::current_exception()));
+    return 3;
+  }
+}
+
+}  // namespace slv837i

@@ -1,0 +1,36 @@
+// The patient record (type 4000).
+#include "records/punctuation.h"
+#include "records/record_layout.h"
+#include "records/record_parsers.h"
+#include "records/split_fields.h"
+
+namespace slv837i {
+
+namespace {
+
+using P = PatientRec;
+
+constexpr LayoutStep kPatientLayout[] = {
+    Copy(0, 49),
+    Rule(GenderRule, P::sGender_slot, P::sGenderText_slot),
+    Optional(50),
+    Group(51, 52),
+    Rule(CountryRule, P::sCountry_slot),
+    Rule(CountryRule, P::sCountry2_slot),
+    Rule(EmptySlotRule, P::sField53_slot),
+};
+
+}  // namespace
+
+int16_t ParsePatientRec(const ParseContext& context, const std::string& sRec, PatientRec& patient) {
+  return GuardedParse(context, " ParsePatientRec()  Error: ", [&]() -> int16_t {
+    context.WriteLog("ParsePatientRec()");
+    std::vector<std::string> fields;
+    SplitFields(sRec, fields);
+    ApplyLayout(context, kPatientLayout, fields, patient.Slots());
+    DealWithPunctuation_Patient(patient.Slots());
+    return 0;
+  });
+}
+
+}  // namespace slv837i

@@ -1,0 +1,82 @@
+// Applying a record layout, and the per-field rules.
+#include "records/record_layout.h"
+
+#include "records/text_helpers.h"
+
+namespace slv837i {
+
+namespace {
+
+const std::string& Field(const std::vector<std::string>& fields, int n) {
+  if (n < 0 || static_cast<size_t>(n) >= fields.size()) throw RunError::SubscriptOutOfRange();
+  return fields[n];
+}
+
+void CopyFields(const std::vector<std::string>& fields, std::span<std::string> slots, const LayoutStep& step) {
+  for (int n = step.firstField; n <= step.lastField; ++n) slots[n + step.slotShift] = Field(fields, n);
+}
+
+void SetFallback(std::span<std::string> slots, const LayoutStep& step) {
+  for (int n = step.firstField; n <= step.lastField; ++n) slots[n + step.slotShift] = step.fallback;
+}
+
+}  // namespace
+
+void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
+                 const std::vector<std::string>& fields, std::span<std::string> slots) {
+  const int count = static_cast<int>(fields.size());
+  for (const LayoutStep& step : steps) {
+    switch (step.kind) {
+      case LayoutStep::Kind::Copy:
+        CopyFields(fields, slots, step);
+        break;
+      case LayoutStep::Kind::Optional:
+      case LayoutStep::Kind::Group:
+        if (count > step.firstField) CopyFields(fields, slots, step);
+        else SetFallback(slots, step);
+        break;
+      case LayoutStep::Kind::Rule:
+        step.rule(context, slots, step.firstField, step.lastField);
+        break;
+    }
+  }
+}
+
+void GenderRule(const ParseContext&, std::span<std::string> slots, int a, int b) {
+  if (slots[a] == "F" || slots[a] == "M") return;
+  slots[a] = "U";
+  slots[b] = "UNKNOWN";
+}
+
+void EmptySlotRule(const ParseContext&, std::span<std::string> slots, int a, int) { slots[a].clear(); }
+
+void NPIStartRule(const ParseContext& context, std::span<std::string> slots, int a, int) {
+  if (context.clock.Today() < kNPIStartDate) slots[a].clear();
+}
+
+void CountryRule(const ParseContext&, std::span<std::string> slots, int a, int) { slots[a] = NormalizeCountry(slots[a]); }
+
+void SplitAtSlashRule(const ParseContext&, std::span<std::string> slots, int a, int b) {
+  std::string value = slots[a];
+  SplitAtChar(value, '/', slots[a], slots[b]);
+}
+
+void CopySlotRule(const ParseContext&, std::span<std::string> slots, int a, int b) { slots[b] = slots[a]; }
+
+void LogGridHeading(const ParseContext& context, std::string_view heading) {
+  context.WriteLog("");
+  context.WriteLog(heading);
+}
+
+void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
+                   std::initializer_list<int> slotNumbers) {
+  int number = 1;
+  for (int slot : slotNumbers) {
+    std::string label(labelPrefix);
+    if (number < 10) label += "0";
+    label += std::to_string(number++);
+    LogGridValue(context.diag.log, label, slots[slot]);
+  }
+}
+
+}  // namespace slv837i

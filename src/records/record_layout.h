@@ -1,0 +1,75 @@
+// A record layout as data: the steps that carry a record's fields into its slots — required
+// ranges, optional single fields with their defaults, all-or-nothing groups, slot shifts — and
+// the per-field rules applied at their place in the order (gender, legacy identifier, NPI start
+// date, country, split at "/"). One mechanism applies any layout.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/parse_context.h"
+
+namespace slv837i {
+
+// A rule on slots a and b of a record (b unused by some).
+using SlotRule = void (*)(const ParseContext& context, std::span<std::string> slots, int a, int b);
+
+struct LayoutStep {
+  enum class Kind { Copy, Optional, Group, Rule };
+  Kind kind;
+  int firstField;
+  int lastField;
+  int slotShift;             // field n goes to slot n + slotShift
+  std::string_view fallback;  // Optional and Group: the value of an absent field
+  SlotRule rule;
+};
+
+// Fields first..last are required.
+constexpr LayoutStep Copy(int first, int last, int shift = 0) {
+  return {LayoutStep::Kind::Copy, first, last, shift, "", nullptr};
+}
+// Field n when the record has more than n fields, else the fallback.
+constexpr LayoutStep Optional(int field, std::string_view fallback = "", int shift = 0) {
+  return {LayoutStep::Kind::Optional, field, field, shift, fallback, nullptr};
+}
+// Fields first..last all together when the record has more than first fields, else all empty;
+// a record ending inside the group fails.
+constexpr LayoutStep Group(int first, int last, int shift = 0) {
+  return {LayoutStep::Kind::Group, first, last, shift, "", nullptr};
+}
+// A rule on slots a and b, applied at this point of the order.
+constexpr LayoutStep Rule(SlotRule rule, int a, int b = 0) {
+  return {LayoutStep::Kind::Rule, a, b, 0, "", rule};
+}
+
+// Applies the steps in order. A missing required field, or a group the record ends inside, raises
+// "Subscript out of range" with every earlier step already applied.
+void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
+                 const std::vector<std::string>& fields, std::span<std::string> slots);
+
+// Rules.
+// Slot a keeps "F" or "M"; anything else becomes "U", and slot b (the gender in words) "UNKNOWN".
+void GenderRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+// Slot a is emptied (a legacy identifier is never kept, a slot the record does not fill).
+void EmptySlotRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+// Slot a (an NPI) is emptied while today is before the NPI start date.
+void NPIStartRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+// Slot a holds a country code: normalised.
+void CountryRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+// Slot a is split at its first "/": the trimmed text before stays, the trimmed text after goes to
+// slot b.
+void SplitAtSlashRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+// Slot a is copied into slot b.
+void CopySlotRule(const ParseContext& context, std::span<std::string> slots, int a, int b);
+
+// The date from which NPIs are used at all.
+inline constexpr Date kNPIStartDate{2007, 1, 1};
+
+// Grid lines: a heading, then one line per value, labelled prefix + "01", "02", ... in order.
+void LogGridHeading(const ParseContext& context, std::string_view heading);
+void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
+                   std::initializer_list<int> slotNumbers);
+
+}  // namespace slv837i

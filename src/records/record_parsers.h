@@ -1,0 +1,51 @@
+// The parsers of the top-level records and of the charge record. Each fills its record structure
+// from the record text and returns 0, or 3 after a failure that it has queued for the host and
+// logged; slots filled before a failure keep their new values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/bprovider_rec.h"
+#include "records/break_pref_rec.h"
+#include "records/calc_pref_rec.h"
+#include "records/charge_rec.h"
+#include "records/ext_data_rec.h"
+#include "records/insurance_rec.h"
+#include "records/parse_context.h"
+#include "records/patient_rec.h"
+#include "records/practice_rec.h"
+#include "records/submitter_rec.h"
+#include "records/subscriber_rec.h"
+
+namespace slv837i {
+
+int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, PracticeRec& practice);
+int16_t ParseSubmitterRec(const ParseContext& context, const std::string& sRec, SubmitterRec& submitter);
+int16_t ParseBProviderRec(const ParseContext& context, const std::string& sRec, BProviderRec& provider);
+// Also sets the practice's NPI to the alternate NPI of (practice, provider, this insurance).
+int16_t ParseInsuranceRec(const ParseContext& context, const std::string& sRec, InsuranceRec& insurance,
+                          PracticeRec& practice, const BProviderRec& provider);
+int16_t ParseCalcPrefRec(const ParseContext& context, const std::string& sRec, CalcPrefRec& calcPref);
+int16_t ParseBreakPrefRec(const ParseContext& context, const std::string& sRec, BreakPrefRec& breakPref);
+int16_t ParsePatientRec(const ParseContext& context, const std::string& sRec, PatientRec& patient);
+int16_t ParseSubscriberRec(const ParseContext& context, const std::string& sRec, SubscriberRec& subscriber);
+int16_t ExtDataStruct(const ParseContext& context, const std::string& sRec, ExtDataRec& ext);
+
+// The followed marker of a charge group: set when a Medicare payer follows the charge.
+struct FollowedMarker {
+  bool& bFollowed;
+  std::string& sFollowedText;
+};
+
+// The insurance decides, through its ICD-10 readiness, which diagnoses the charge carries.
+int16_t ParseChargeRec(const ParseContext& context, const std::string& sRec, ChargeRec& charge,
+                       const InsuranceRec& insurance, FollowedMarker followed);
+
+// Chooses the charge's diagnosis code set (ICD-9 or ICD-10) and fills its selected diagnoses.
+void SelectDiagnosisCodeSet(const ParseContext& context, ChargeRec& charge, const InsuranceRec& insurance);
+
+// Sets every payer flag of the insurance from its payer identifier.
+void SetPayerFlags(InsuranceRec& insurance);
+
+}  // namespace slv837i

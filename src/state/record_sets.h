@@ -1,0 +1,52 @@
+// The records the claim assembly compares: a set of top-level records (who bills, for whom, which
+// payer, the preferences, the subscriber-level extension data) and a charge group (one charge with
+// its extension data and satellite records). A run keeps a This and a Last copy of each.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "records/bprovider_rec.h"
+#include "records/break_pref_rec.h"
+#include "records/calc_pref_rec.h"
+#include "records/charge_rec.h"
+#include "records/ext_data_rec.h"
+#include "records/insurance_rec.h"
+#include "records/patient_rec.h"
+#include "records/practice_rec.h"
+#include "records/submitter_rec.h"
+#include "records/subscriber_rec.h"
+
+namespace slv837i {
+
+struct TopRecords {
+  PracticeRec practice;
+  SubmitterRec submitter;
+  BProviderRec provider;
+  InsuranceRec insurance;
+  CalcPrefRec calcPref;
+  BreakPrefRec breakPref;
+  PatientRec patient;
+  SubscriberRec subscriber;
+  std::array<ExtDataRec, 5> ext;  // records 5010, 5012, 5014, 5016, 5018 in that order
+
+  // The extension slot of a top-level extension record type (5010 to 5018), or nullptr.
+  ExtDataRec* ExtensionOfType(int recordType);
+};
+
+struct ChargeGroup {
+  ChargeRec charge;
+  std::array<ExtDataRec, 10> ext;  // records 6020 to 6028 in slots 0 to 4, 6010 to 6018 in 5 to 9
+
+  // Set when a Medicare payer follows the charge, with the text it carries.
+  bool bFollowed = false;
+  std::string sFollowedText;
+
+  // The extension slot of a group-level extension record type (6010 to 6028), or nullptr.
+  ExtDataRec* ExtensionOfType(int recordType);
+};
+
+// Empties every record of the group.
+void EmptyThisGroup(ChargeGroup& group);
+
+}  // namespace slv837i
