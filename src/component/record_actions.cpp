@@ -62,7 +62,7 @@ int16_t TopExtension(FormatRun& f, const std::string& sRec) {
 // A charge opens a new group.
 int16_t Charge(FormatRun& f, const std::string& sRec) {
   ChargeGroup& group = f.run.g_ThisGroup;
-  EmptyThisGroup(group);
+  EmptyThisGroup(group, f.run.diag.log);
   return ParseChargeRec(f.Context(), sRec, group.charge, f.run.ThisTop.insurance,
                         FollowedMarker{group.bFollowed, group.sFollowedText});
 }
@@ -70,6 +70,87 @@ int16_t Charge(FormatRun& f, const std::string& sRec) {
 template <int Type>
 int16_t GroupExtension(FormatRun& f, const std::string& sRec) {
   return ExtDataStruct(f.Context(), sRec, *f.run.g_ThisGroup.ExtensionOfType(Type));
+}
+
+int16_t CustomForm(FormatRun& f, const std::string& sRec) {
+  return ParseCCFormRec(f.Context(), sRec, f.run.g_ThisGroup.ccForms);
+}
+
+int16_t Ambulance(FormatRun& f, const std::string& sRec) {
+  return ParseAmbulanceRec(f.Context(), sRec, f.run.g_ThisGroup.ambulance);
+}
+
+int16_t Chiropractor(FormatRun& f, const std::string& sRec) {
+  return ParseChiropractorRec(f.Context(), sRec, f.run.g_ThisGroup.chiropractor);
+}
+
+// The insurance whose practice grid value 08 ("Override NPI With Legacy?") applies: the one just
+// received, else the one in force for the open claim.
+const InsuranceRec* InsuranceForLegacyOverride(const RunState& run) {
+  if (run.ThisTop.insurance.Received()) return &run.ThisTop.insurance;
+  if (run.LastTop.insurance.Received()) return &run.LastTop.insurance;
+  return nullptr;
+}
+
+int16_t ServicingProvider(FormatRun& f, const std::string& sRec) {
+  SProviderRec& provider = f.run.g_ThisGroup.sProvider;
+  int16_t status = ParseSProviderRec(f.Context(), sRec, provider);
+  const InsuranceRec* insurance = InsuranceForLegacyOverride(f.run);
+  if (provider.sGrid04().starts_with("Y") || (insurance != nullptr && insurance->sPraGrid08().starts_with("Y")))
+    provider.sNPI().clear();
+  return status;
+}
+
+// The other provider and the other referral keep no middle name or suffix; grid value 02
+// ("Override NPI with Legacy?") drops the NPI.
+template <typename Record>
+void DropNamePartsAndOverriddenNPI(Record& record) {
+  record.sMiddleName().clear();
+  record.sSuffix().clear();
+  if (record.sGrid02().starts_with("Y")) record.sNPI().clear();
+}
+
+int16_t OtherProvider(FormatRun& f, const std::string& sRec) {
+  OProviderRec& provider = f.run.g_ThisGroup.oProvider;
+  int16_t status = ParseOProviderRec(f.Context(), sRec, provider);
+  DropNamePartsAndOverriddenNPI(provider);
+  return status;
+}
+
+int16_t Referral(FormatRun& f, const std::string& sRec) {
+  ReferralRec& referral = f.run.g_ThisGroup.referral;
+  int16_t status = ParseReferralRec(f.Context(), sRec, referral);
+  DropNamePartsAndOverriddenNPI(referral);
+  return status;
+}
+
+int16_t OtherReferral(FormatRun& f, const std::string& sRec) {
+  OReferralRec& referral = f.run.g_ThisGroup.oReferral;
+  int16_t status = ParseOReferralRec(f.Context(), sRec, referral);
+  DropNamePartsAndOverriddenNPI(referral);
+  return status;
+}
+
+// The calculation preference's facility use decides whether a facility record counts: "1" never,
+// "2" not for places of service "11" and "12", anything else always.
+bool FacilityIsUsed(const RunState& run) {
+  const std::string& use = run.ThisTop.calcPref.sFacilityUse();
+  const std::string& placeOfService = run.g_ThisGroup.charge.sPOSCode();
+  if (use == "1") return false;
+  if (use == "2") return placeOfService != "11" && placeOfService != "12";
+  return true;
+}
+
+int16_t Facility(FormatRun& f, const std::string& sRec) {
+  if (!FacilityIsUsed(f.run)) return 0;
+  return ParseFacilityRec(f.Context(), sRec, f.run.g_ThisGroup.facility);
+}
+
+template <int Position>
+int16_t OtherInsurance(FormatRun& f, const std::string& sRec) {
+  ChargeGroup& group = f.run.g_ThisGroup;
+  return ParseOInsuranceRec(f.Context(), sRec, group.oInsurance[Position - 1],
+                            FollowedMarker{group.bFollowed, group.sFollowedText}, group.charge);
 }
 
 int16_t AcceptSilently(FormatRun&, const std::string&) { return 0; }
@@ -89,6 +170,7 @@ constexpr RecordAction kRecordActions[] = {
     {"5016", TopExtension<5016>, true},
     {"5018", TopExtension<5018>, true},
     {"6000", Charge, true},
+    {"6005", CustomForm, true},
     {"6010", GroupExtension<6010>, true},
     {"6012", GroupExtension<6012>, true},
     {"6014", GroupExtension<6014>, true},
@@ -99,6 +181,16 @@ constexpr RecordAction kRecordActions[] = {
     {"6024", GroupExtension<6024>, true},
     {"6026", GroupExtension<6026>, true},
     {"6028", GroupExtension<6028>, true},
+    {"6050", Ambulance, true},
+    {"6060", Chiropractor, true},
+    {"6100", ServicingProvider, true},
+    {"6110", OtherProvider, true},
+    {"6120", Referral, true},
+    {"6130", OtherReferral, true},
+    {"6200", Facility, true},
+    {"6310", OtherInsurance<1>, true},
+    {"6320", OtherInsurance<2>, true},
+    {"6330", OtherInsurance<3>, true},
     {"6340", AcceptSilently, false},
 };
 

@@ -69,7 +69,7 @@ void LogGridHeading(const ParseContext& context, std::string_view heading) {
 }
 
 void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
-                   std::initializer_list<int> slotNumbers) {
+                   std::span<const int> slotNumbers) {
   int number = 1;
   for (int slot : slotNumbers) {
     std::string label(labelPrefix);

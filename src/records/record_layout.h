@@ -70,6 +70,10 @@ inline constexpr Date kNPIStartDate{2007, 1, 1};
 // Grid lines: a heading, then one line per value, labelled prefix + "01", "02", ... in order.
 void LogGridHeading(const ParseContext& context, std::string_view heading);
 void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
-                   std::initializer_list<int> slotNumbers);
+                   std::span<const int> slotNumbers);
+inline void LogGridValues(const ParseContext& context, std::string_view labelPrefix,
+                          std::span<const std::string> slots, std::initializer_list<int> slotNumbers) {
+  LogGridValues(context, labelPrefix, slots, std::span<const int>(slotNumbers.begin(), slotNumbers.size()));
+}
 
 }  // namespace slv837i

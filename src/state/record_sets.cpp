@@ -1,6 +1,8 @@
 // Finding extension slots by record type, and emptying a charge group.
 #include "state/record_sets.h"
 
+#include "records/record_parsers.h"
+
 namespace slv837i {
 
 ExtDataRec* TopRecords::ExtensionOfType(int recordType) {
@@ -15,9 +17,18 @@ ExtDataRec* ChargeGroup::ExtensionOfType(int recordType) {
   return nullptr;
 }
 
-void EmptyThisGroup(ChargeGroup& group) {
+void EmptyThisGroup(ChargeGroup& group, LogFile& log) {
   group.charge.Clear();
   for (ExtDataRec& ext : group.ext) ext.Clear();
+  group.ambulance.Clear();
+  group.chiropractor.Clear();
+  group.sProvider.Clear();
+  group.oProvider.Clear();
+  ClearReferralStruct(group.referral, log);
+  group.oReferral.Clear();
+  group.facility.Clear();
+  for (OInsuranceRec& insurance : group.oInsurance) insurance.Clear();
+  group.ccForms.Empty_Me();
 }
 
 }  // namespace slv837i

@@ -6,16 +6,25 @@
 #include <array>
 #include <string>
 
+#include "core/log_file.h"
+#include "records/ambulance_rec.h"
 #include "records/bprovider_rec.h"
 #include "records/break_pref_rec.h"
 #include "records/calc_pref_rec.h"
 #include "records/charge_rec.h"
+#include "records/chiropractor_rec.h"
 #include "records/ext_data_rec.h"
+#include "records/facility_rec.h"
 #include "records/insurance_rec.h"
+#include "records/oinsurance_rec.h"
+#include "records/oprovider_rec.h"
 #include "records/patient_rec.h"
 #include "records/practice_rec.h"
+#include "records/referral_rec.h"
+#include "records/sprovider_rec.h"
 #include "records/submitter_rec.h"
 #include "records/subscriber_rec.h"
+#include "slv837i/cc_form_info.h"
 
 namespace slv837i {
 
@@ -37,6 +46,15 @@ struct TopRecords {
 struct ChargeGroup {
   ChargeRec charge;
   std::array<ExtDataRec, 10> ext;  // records 6020 to 6028 in slots 0 to 4, 6010 to 6018 in 5 to 9
+  AmbulanceRec ambulance;
+  ChiropractorRec chiropractor;
+  SProviderRec sProvider;
+  OProviderRec oProvider;
+  ReferralRec referral;
+  OReferralRec oReferral;
+  FacilityRec facility;
+  std::array<OInsuranceRec, 4> oInsurance;  // records 6310, 6320, 6330 fill the first three
+  CCFormInfoArray ccForms;                  // the group's custom-form answers
 
   // Set when a Medicare payer follows the charge, with the text it carries.
   bool bFollowed = false;
@@ -46,7 +64,7 @@ struct ChargeGroup {
   ExtDataRec* ExtensionOfType(int recordType);
 };
 
-// Empties every record of the group.
-void EmptyThisGroup(ChargeGroup& group);
+// Empties every record of the group and starts a new custom-form list.
+void EmptyThisGroup(ChargeGroup& group, LogFile& log);
 
 }  // namespace slv837i
