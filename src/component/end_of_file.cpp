@@ -4,6 +4,7 @@
 
 #include "component/format_run.h"
 #include "core/number_text.h"
+#include "x12/envelope.h"
 #include "x12/segment_writer.h"
 
 namespace slv837i {
@@ -16,13 +17,24 @@ int16_t FormatRun::ProcessEndOfFile() {
     run.WriteLog(std::string("gbThereWasAFatalError = ") + BoolText(run.gbThereWasAFatalError));
 
     int16_t status = 0;
+    bool stepFailed = false;
     if (run.gbThereWasAFatalError || run.giChargeGroups < 1) {
       run.WriteLog("VC++ says there was a Fatal Error (or zero records)");
+    } else {
+      // The open claim, then SE, GE and IEA; the first failure stops them and leaves the file open.
+      for (auto step : {+[](FormatRun& f) { return f.assembler.WriteClaim(); },
+                        +[](FormatRun& f) { return WriteBatchTrailer(f.run); },
+                        +[](FormatRun& f) { return WriteGroupTrailer(f.run); },
+                        +[](FormatRun& f) { return WriteFileTrailer(f.run); }}) {
+        int16_t stepStatus = step(*this);
+        status = std::max(status, stepStatus);
+        if (stepStatus == 3) {
+          stepFailed = true;
+          break;
+        }
+      }
     }
-    // Claims and trailers are written once charge groups are assembled into claims.
-
-    // The submitter's output option decides the wrap; no submitter is in force yet.
-    status = std::max(status, CloseASCIIout(run, ""));
+    if (!stepFailed) status = std::max(status, CloseASCIIout(run, run.LastTop.submitter.sOutputOption()));
 
     if (queue.GetNextEntryNr() > 1) {
       run.WriteLog("ProcessEndOfFile:  Had extra messages in error array");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembly/claim_assembler.h"
 #include "records/parse_context.h"
 #include "refdata/reference_data.h"
 #include "report/printer_directory.h"
@@ -32,6 +33,7 @@ class FormatRun {
 
   RunState run;
   ReferenceData refdata{run};
+  ClaimAssembler assembler{run, refdata.npiLegacy};
 
   // The printers key "7" chooses from, and the one chosen for the summary report ("" = default).
   std::unique_ptr<PrinterDirectory> printers;

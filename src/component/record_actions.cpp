@@ -155,6 +155,8 @@ int16_t OtherInsurance(FormatRun& f, const std::string& sRec) {
 
 int16_t AcceptSilently(FormatRun&, const std::string&) { return 0; }
 
+int16_t CloseGroup(FormatRun& f, const std::string&) { return f.assembler.CloseChargeGroup(); }
+
 constexpr RecordAction kRecordActions[] = {
     {"1000", Practice, true},
     {"1050", Submitter, true},
@@ -192,6 +194,7 @@ constexpr RecordAction kRecordActions[] = {
     {"6320", OtherInsurance<2>, true},
     {"6330", OtherInsurance<3>, true},
     {"6340", AcceptSilently, false},
+    {"6990", CloseGroup, false},
 };
 
 }  // namespace

@@ -18,6 +18,11 @@ ExtDataRec* ChargeGroup::ExtensionOfType(int recordType) {
 }
 
 void EmptyThisGroup(ChargeGroup& group, LogFile& log) {
+  log.WriteLog("EmptyThisGroup()");
+  ClearChargeGroup(group, log);
+}
+
+void ClearChargeGroup(ChargeGroup& group, LogFile& log) {
   group.charge.Clear();
   for (ExtDataRec& ext : group.ext) ext.Clear();
   group.ambulance.Clear();

@@ -41,6 +41,9 @@ struct TopRecords {
 
   // The extension slot of a top-level extension record type (5010 to 5018), or nullptr.
   ExtDataRec* ExtensionOfType(int recordType);
+  const ExtDataRec* ExtensionOfType(int recordType) const {
+    return const_cast<TopRecords*>(this)->ExtensionOfType(recordType);
+  }
 };
 
 struct ChargeGroup {
@@ -62,9 +65,14 @@ struct ChargeGroup {
 
   // The extension slot of a group-level extension record type (6010 to 6028), or nullptr.
   ExtDataRec* ExtensionOfType(int recordType);
+  const ExtDataRec* ExtensionOfType(int recordType) const {
+    return const_cast<ChargeGroup*>(this)->ExtensionOfType(recordType);
+  }
 };
 
 // Empties every record of the group and starts a new custom-form list.
+void ClearChargeGroup(ChargeGroup& group, LogFile& log);
+// The same for the group being received, noted in the log.
 void EmptyThisGroup(ChargeGroup& group, LogFile& log);
 
 }  // namespace slv837i

@@ -10,6 +10,7 @@
 #include "core/diagnostics.h"
 #include "core/output_file.h"
 #include "core/version.h"
+#include "state/claim_data.h"
 #include "state/record_sets.h"
 
 namespace slv837i {
@@ -45,7 +46,7 @@ struct RunState {
   int16_t giclaims_counted = 0;
   int32_t glRecordCount = 0;
   int32_t glTotalClaims = 0;
-  int16_t giChargeGroups = 0;
+  int32_t giChargeGroups = 0;  // wider than the host's 16 bits: a run may hold more groups
   bool gbFirstCharge = true;
   int16_t iBatchNumber = 0;
 
@@ -59,6 +60,49 @@ struct RunState {
   TopRecords LastTop;
   ChargeGroup g_ThisGroup;
   ChargeGroup g_LastGroup;
+
+  // Need-new flags: the record of that level arrived for the claim written next (for the
+  // provider: a new billing-provider loop is needed).
+  bool NeedNewPractice = false;
+  bool NeedNewSubmitter = false;
+  bool NeedNewProvider = false;
+  bool NeedNewInsurance = false;
+  bool NeedNewPatient = false;
+  bool NeedNewSubscriber = false;
+  // The claim after the open one opens a new billing-provider loop.
+  bool mbNeedNewProviderAfterThisClaim = false;
+
+  // Service-location keys of the group being closed and of the open claim.
+  std::string ThisLocator;
+  std::string LastLocator;
+
+  // The open claim.
+  static constexpr int16_t kMaxDetailLines = 100;
+  int16_t giDetailSize = 20;
+  std::vector<DetailLine> DETAILArray = std::vector<DetailLine>(20);  // line i at index i - 1
+  int16_t giDiagListSize = 12;
+  int16_t giMaxDiagPerClaim = 12;
+  std::vector<DiagEntry> gDiagArray = std::vector<DiagEntry>(12);  // entry i at index i - 1
+  ClaimTotals mClaim;
+  bool HasPT = false;
+  bool HasOT = false;
+  bool HasSP = false;
+  bool HasCardiac = false;
+  std::string msDelayReasonCode;
+  double mdLineCounter = 0;
+
+  // The envelope: counters and the values the headers and trailers share.
+  int16_t iGroupCount = 0;     // functional groups in the interchange
+  int16_t iBatchCount = 0;     // transaction sets in the group
+  int16_t iClaimsInBatch = 0;  // claims in the transaction set
+  int16_t miLinesWritten = 0;  // service lines written for the claim being written
+  int32_t iBHTCount = 0;       // BHT segments of the run, never reset
+  int32_t iHLCount = 0;        // last hierarchical ID number used
+  std::string sISADate;
+  std::string sISATime;
+  int32_t glControlNr = 0;
+  bool bInterchangeOpen = false;   // an ISA has been written
+  bool bBillingAsPractice = true;  // the practice bills (even billing level), else the provider
 
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;

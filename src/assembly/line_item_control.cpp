@@ -1,0 +1,63 @@
+// Line-item control numbers and base-36 text.
+#include "assembly/line_item_control.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace slv837i {
+
+bool ToBaseN(double number, int base, int width, std::string& text) {
+  width = std::clamp(width, 1, 50);
+  if (base < 2 || base > 36) {
+    text.assign(width, '0');
+    return false;
+  }
+  static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  double value = std::trunc(number);
+  std::string digits;
+  while (value >= 1) {
+    digits.insert(digits.begin(), kDigits[static_cast<int>(std::fmod(value, base))]);
+    value = std::trunc(value / base);
+  }
+  if (digits.size() < static_cast<size_t>(width)) digits.insert(0, width - digits.size(), '0');
+  text = digits;
+  return true;
+}
+
+namespace {
+
+// Puts value at the 1-based position, at most width characters of it.
+void Place(std::string& target, size_t position, size_t width, const std::string& value) {
+  target.replace(position - 1, std::min(width, value.size()), value.substr(0, width));
+}
+
+std::string UpperOr(const std::string& key, const char* whenEmpty) {
+  if (key.empty()) return whenEmpty;
+  std::string upper = key;
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return upper;
+}
+
+}  // namespace
+
+std::string BuildLineItemControlNumber(Diagnostics& diag, const std::string& practiceKey, double lineCounter,
+                                       double chargeNumber1, double chargeNumber2, const std::string& insuranceKey) {
+  std::string number(17, ' ');
+  try {
+    std::string piece;
+    ToBaseN(lineCounter, 36, 4, piece);
+    Place(number, 1, 4, piece);
+    ToBaseN(chargeNumber1, 36, 5, piece);
+    Place(number, 5, 5, piece);
+    ToBaseN(chargeNumber2, 36, 1, piece);
+    Place(number, 10, 1, piece);
+    Place(number, 11, 2, UpperOr(practiceKey, "00"));
+    Place(number, 13, 5, UpperOr(insuranceKey, "00000"));
+  } catch (...) {
+    diag.ReportErrorWithBox(" BuildLineItemControlNumber() Error: ", AsRunError(std::current_exception()));
+  }
+  return number;
+}
+
+}  // namespace slv837i

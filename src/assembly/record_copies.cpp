@@ -1,0 +1,111 @@
+// Emptying the record sets and copying the This sets to the Last sets. Arrival, not content,
+// raises the need-new flags: a record that arrived since the last closing record has its slot 0
+// set.
+#include <utility>
+
+#include "assembly/claim_assembler.h"
+#include "core/number_text.h"
+
+namespace slv837i {
+
+void ClaimAssembler::ReportError(std::string_view marker, bool withBox) {
+  RunError error = AsRunError(std::current_exception());
+  if (withBox) run_.diag.ReportErrorWithBox(marker, error);
+  else run_.diag.ReportError(marker, error);
+}
+
+namespace {
+
+// Blanks slot 0 of every top record (the other slots keep the last values received) and empties
+// the extension slots.
+void EmptyTopRecords(TopRecords& top) {
+  top.practice.slot[0].clear();
+  top.submitter.slot[0].clear();
+  top.provider.slot[0].clear();
+  top.insurance.slot[0].clear();
+  top.calcPref.slot[0].clear();
+  top.breakPref.slot[0].clear();
+  top.patient.slot[0].clear();
+  top.subscriber.slot[0].clear();
+  for (ExtDataRec& ext : top.ext) ext.Clear();
+}
+
+// Copies a record that arrived; true when it did.
+template <typename Record>
+bool CopyIfReceived(const Record& from, Record& to) {
+  if (!from.Received()) return false;
+  to = from;
+  return true;
+}
+
+}  // namespace
+
+void ClaimAssembler::EmptyThisTop() {
+  run_.WriteLog("EmptyThisTop()");
+  EmptyTopRecords(run_.ThisTop);
+}
+
+void ClaimAssembler::EmptyLastTop() {
+  run_.WriteLog("EmptyLastTop()");
+  EmptyTopRecords(run_.LastTop);
+}
+
+void ClaimAssembler::EmptyLastGroup() {
+  run_.WriteLog("EmptyLastGroup()");
+  ClearChargeGroup(run_.g_LastGroup, run_.diag.log);
+  run_.g_LastGroup.bFollowed = false;
+  run_.g_LastGroup.sFollowedText.clear();
+}
+
+void ClaimAssembler::CopyThisTopToLast() {
+  try {
+    run_.WriteLog("CopyThisTopToLast()");
+    TopRecords& from = run_.ThisTop;
+    TopRecords& to = run_.LastTop;
+    if (CopyIfReceived(from.practice, to.practice)) run_.NeedNewPractice = true;
+    if (CopyIfReceived(from.submitter, to.submitter)) run_.NeedNewSubmitter = true;
+    if (CopyIfReceived(from.provider, to.provider)) run_.NeedNewProvider = true;
+    if (CopyIfReceived(from.insurance, to.insurance)) {
+      run_.NeedNewInsurance = true;
+      // The NPI chosen for the newest insurance follows it.
+      if (from.practice.sNPI() != to.practice.sNPI()) to.practice.sNPI() = from.practice.sNPI();
+    }
+    CopyIfReceived(from.calcPref, to.calcPref);
+    CopyIfReceived(from.breakPref, to.breakPref);
+    if (CopyIfReceived(from.patient, to.patient)) run_.NeedNewPatient = true;
+    if (CopyIfReceived(from.subscriber, to.subscriber)) run_.NeedNewSubscriber = true;
+    for (size_t i = 0; i < from.ext.size(); ++i) CopyIfReceived(from.ext[i], to.ext[i]);
+
+    if (run_.NeedNewInsurance) npiLegacy_.FetchNPILegacyDates(to.insurance.sPayerId(), to.insurance.sInsuranceId());
+
+    const std::pair<bool, const char*> flags[] = {
+        {run_.NeedNewPractice, " ** NeedNewPractice"},   {run_.NeedNewSubmitter, " ** NeedNewSubmitter"},
+        {run_.NeedNewProvider, " ** NeedNewProvider"},   {run_.NeedNewInsurance, " ** NeedNewInsurance"},
+        {run_.NeedNewPatient, " ** NeedNewPatient"},     {run_.NeedNewSubscriber, " ** NeedNewSubscriber"},
+    };
+    for (const auto& [raised, line] : flags)
+      if (raised) run_.WriteLog(line);
+    EmptyThisTop();
+  } catch (...) {
+    ReportError(" CopyThisTopToLast() Error: ", true);
+  }
+}
+
+void ClaimAssembler::CopyThisGroupToLast() {
+  try {
+    run_.WriteLog("CopyThisGroupToLast()");
+    // The This group is emptied right after, so the two are exchanged rather than copied; the
+    // followed marker stays on both until the next charge resets it.
+    std::swap(run_.g_LastGroup, run_.g_ThisGroup);
+    run_.g_ThisGroup.bFollowed = run_.g_LastGroup.bFollowed;
+    run_.g_ThisGroup.sFollowedText = run_.g_LastGroup.sFollowedText;
+    run_.WriteLog(std::string("**CopyThisGroupToLast - LastFollowed and This-Followed are both: ") +
+                  BoolText(run_.g_LastGroup.bFollowed));
+    run_.WriteLog("g_ThisGroup Copied to Last");
+    EmptyThisGroup(run_.g_ThisGroup, run_.diag.log);
+  } catch (...) {
+    ReportError(" CopyThisGroupToLast() Error: ", true);
+  }
+}
+
+}  // namespace slv837i

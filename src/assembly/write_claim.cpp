@@ -1,0 +1,105 @@
+// Writing the open claim: the envelope pieces its need-new flags demand, the claim's loops and
+// service lines, the claim trailer, and the clean-up that starts the next claim.
+#include <cstdio>
+
+#include "assembly/claim_assembler.h"
+#include "x12/envelope.h"
+
+namespace slv837i {
+
+namespace {
+
+// A line charge as "000000.00".
+std::string ChargeForLog(Currency amount) {
+  int64_t cents = amount.Scaled() / 100;
+  if (amount.Scaled() % 100 >= 50) ++cents;
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%06lld.%02lld", cents < 0 ? "-" : "", static_cast<long long>(std::llabs(cents) / 100),
+                static_cast<long long>(std::llabs(cents) % 100));
+  return text;
+}
+
+// Runs envelope steps in order, each announced in the log; stops at the first that fails.
+struct EnvelopeStep {
+  const char* logLine;
+  int16_t (*write)(RunState& run);
+};
+
+int16_t RunSteps(RunState& run, std::initializer_list<EnvelopeStep> steps, int16_t& status) {
+  for (const EnvelopeStep& step : steps) {
+    if (step.logLine != nullptr) run.WriteLog(step.logLine);
+    status = step.write(run);
+    if (status == 3) return 3;
+  }
+  return status;
+}
+
+}  // namespace
+
+int16_t ClaimAssembler::CheckForOtherRecs() {
+  run_.WriteLog("CheckForOtherRecs()");
+  int16_t status = 0;
+  if (run_.NeedNewPractice) {
+    if (RunSteps(run_,
+                 {{"WriteBatchTrailer() kickedoff from CheckOtherRecs()  NeedNewPractice", WriteBatchTrailer},
+                  {"WriteGroupTrailer() kickedoff from CheckOtherRecs()  NeedNewPractice", WriteGroupTrailer}},
+                 status) == 3)
+      return 3;
+    // One interchange per claim file: its header is written once, before the first group.
+    if (!run_.bInterchangeOpen &&
+        RunSteps(run_, {{"SetupSUBMITTER() kickedoff from CheckOtherRecs()  NeedNewPractice", SetupSUBMITTER}},
+                 status) == 3)
+      return 3;
+    if (RunSteps(run_, {{"SetupGROUP() kickedoff from CheckOtherRecs()  NeedNewPractice", SetupGROUP}}, status) == 3)
+      return 3;
+    run_.NeedNewPractice = false;
+  }
+  if (run_.NeedNewProvider) {
+    if (RunSteps(run_,
+                 {{"WriteClaimTrailer() kickedoff from CheckOtherRecs()  NeedNewProvider", WriteClaimTrailer},
+                  {"WriteBatchTrailer() kickedoff from CheckOtherRecs()  NeedNewProvider", WriteBatchTrailer},
+                  {"SetUpBATCH() kickedoff from CheckOtherRecs()  NeedNewProvider", SetUpBATCH}},
+                 status) == 3)
+      return 3;
+    run_.NeedNewProvider = false;
+  }
+  return status;
+}
+
+int16_t ClaimAssembler::WriteClaim() {
+  run_.WriteLog("WriteClaim()");
+  if (CheckForOtherRecs() == 3) {
+    run_.WriteLog("WriteClaim Had an Error in CheckForOtherRecs()");
+    return 3;
+  }
+  ++run_.iClaimsInBatch;
+  ++run_.glTotalClaims;
+  run_.WriteLog(">> Writing Claim for: " + run_.LastTop.patient.sLastName() + ", " + run_.LastTop.patient.sFirstName());
+
+  for (int16_t i = 1; i <= run_.giDetailSize && run_.DETAILArray[i - 1].sInUse == "Y"; ++i) {
+    const DetailLine& line = run_.DETAILArray[i - 1];
+    run_.WriteLog(">> Procedure: " + line.sProcedureCode + " " + ChargeForLog(line.curLineCharge));
+  }
+
+  run_.WriteLog("WriteClaimTrailer() being called by WriteClaim()");
+  if (WriteClaimTrailer(run_) == 3) return 3;
+
+  // Clean-up: the next claim starts empty.
+  run_.HasPT = run_.HasOT = run_.HasSP = run_.HasCardiac = false;
+  run_.NeedNewPractice = run_.NeedNewSubmitter = run_.NeedNewProvider = false;
+  run_.NeedNewInsurance = run_.NeedNewPatient = run_.NeedNewSubscriber = false;
+  run_.msDelayReasonCode.clear();
+  if (run_.mbNeedNewProviderAfterThisClaim) {
+    run_.NeedNewProvider = run_.NeedNewInsurance = run_.NeedNewPatient = run_.NeedNewSubscriber = true;
+    run_.WriteLog("Clean_Up: setting gbneednewprovider (submitter) to true because mbNeedNewProviderAfterThisClaim is true");
+    run_.mbNeedNewProviderAfterThisClaim = false;
+    run_.WriteLog("Clean_Up: mbNeedNewProviderAfterThisClaim set to False");
+  }
+  EmptyLastGroup();
+  run_.gDiagArray.assign(run_.giDiagListSize, DiagEntry{});
+  Redim_DETAILArray(false);
+  run_.WriteLog("gDiagArray and DETAILArray are now Empty");
+  return 0;
+}
+
+}  // namespace slv837i
