@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/format.h"
 #include "cli/replay.h"
 #include "core/version.h"
 
@@ -16,6 +17,9 @@ constexpr const char* kUsage =
     "Formats a billing run into an ANSI X12 837 Institutional 5010 claim file.\n"
     "\n"
     "commands:\n"
+    "  format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
+    "         [--now YYYY-MM-DDTHH:MM:SS] [--report] [--printer NAME]\n"
+    "      Formats a billing run (one record per line) into a claim file.\n"
     "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Executes a transcript of host calls and prints each call's status and messages.\n"
     "  --version\n"
@@ -43,6 +47,33 @@ constexpr const char* kReplayUsage =
     "\n"
     "Exit status: 0 when the transcript ran to its end, 2 for unusable arguments or an\n"
     "unreadable transcript.\n";
+
+constexpr const char* kFormatUsage =
+    "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
+    "                      [--now YYYY-MM-DDTHH:MM:SS] [--report] [--printer NAME]\n"
+    "\n"
+    "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
+    "log DIR/SLV_NEIC_I5_Format.Log beside it.\n"
+    "\n"
+    "  RUN            the billing run: one record per line, the record key, a TAB, the record\n"
+    "                 ('-' reads standard input)\n"
+    "  --out-dir DIR  the folder of the claim file and the log (it must exist)\n"
+    "  --file NAME    the claim file's name\n"
+    "  --dsn DSN      the ODBC data source of the host database (login: SLV837I_DB_UID and\n"
+    "                 SLV837I_DB_PWD, else slv837i.conf beside the program); without it the\n"
+    "                 built-in reference dates are used\n"
+    "  --test-claims FIRST//LAST\n"
+    "                 formats only claims FIRST to LAST, as a test interchange\n"
+    "  --now YYYY-MM-DDTHH:MM:SS\n"
+    "                 fixes the run's clock, so that the output is reproducible\n"
+    "  --report       prints the summary report of the claim file at the end\n"
+    "  --printer NAME sends the report to this printer as well\n"
+    "\n"
+    "Progress is shown on a terminal; every error message goes to standard error; one summary line\n"
+    "(records, claims, seconds, claim file) ends the run.\n"
+    "\n"
+    "Exit status: 0 when no error was reported, 1 when some were, 2 for unusable arguments or an\n"
+    "unreadable run.\n";
 
 int UsageError(const std::string& message, const char* usage) {
   std::cerr << "slv837i: " << message << "\n\n" << usage;
@@ -74,6 +105,47 @@ int RunReplay(const std::vector<std::string>& args) {
   return slv837i::cli::Replay(transcript, now);
 }
 
+int RunFormat(const std::vector<std::string>& args) {
+  slv837i::cli::FormatOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kFormatUsage;
+      return 0;
+    }
+    if (arg == "--report") {
+      options.report = true;
+      continue;
+    }
+    std::string* target = nullptr;
+    if (arg == "--out-dir") target = &options.outDir;
+    else if (arg == "--file") target = &options.fileName;
+    else if (arg == "--dsn") target = &options.dsn;
+    else if (arg == "--test-claims") target = &options.testClaims;
+    else if (arg == "--printer") target = &options.printer;
+    if (target != nullptr || arg == "--now") {
+      if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kFormatUsage);
+      const std::string& value = args[++i];
+      if (target != nullptr) {
+        *target = value;
+      } else {
+        options.now = slv837i::ParseIsoDateTime(value);
+        if (!options.now) return UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + value + "'", kFormatUsage);
+      }
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      return UsageError("unknown option '" + arg + "'", kFormatUsage);
+    } else if (options.runPath.empty()) {
+      options.runPath = arg;
+    } else {
+      return UsageError("only one billing run can be formatted", kFormatUsage);
+    }
+  }
+  if (options.runPath.empty()) return UsageError("format needs a RUN", kFormatUsage);
+  if (options.outDir.empty() || options.fileName.empty())
+    return UsageError("format needs --out-dir and --file", kFormatUsage);
+  return slv837i::cli::Format(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +162,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "replay") return RunReplay(args);
+  if (command == "format") return RunFormat(args);
   return UsageError("unknown command '" + command + "'", kUsage);
 }

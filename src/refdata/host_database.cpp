@@ -43,12 +43,20 @@ bool HostDatabase::OpenHostDatabase() {
   run_.gbDBConnectionIsGood = false;
   usePrefix_ = true;
   if (run_.gsConnectionString.empty()) return false;
-  if (OpenInitialDBConnection()) return true;
+  std::string prefixedFailure;
+  if (OpenInitialDBConnection(&prefixedFailure)) return true;
   usePrefix_ = false;
-  return OpenInitialDBConnection();
+  std::string bareFailure;
+  const bool connected = OpenInitialDBConnection(&bareFailure);
+  run_.WriteLog(prefixedFailure);
+  if (connected) return true;
+  run_.diag.AddToMessageArray(MessageQueue::kError, prefixedFailure);
+  run_.diag.AddToMessageArray(MessageQueue::kError, bareFailure);
+  run_.WriteLog(bareFailure);
+  return false;
 }
 
-bool HostDatabase::OpenInitialDBConnection() {
+bool HostDatabase::OpenInitialDBConnection(std::string* failureText) {
   if (run_.gsConnectionString.empty()) return false;
   try {
     Connect();
@@ -60,7 +68,9 @@ bool HostDatabase::OpenInitialDBConnection() {
     return true;
   } catch (...) {
     connection_.reset();
-    ReportError(" had a problem in OpenInitialDBConnection()  Error:");
+    constexpr const char* kMarker = " had a problem in OpenInitialDBConnection()  Error:";
+    if (failureText != nullptr) *failureText = run_.diag.ErrorText(kMarker, AsRunError(std::current_exception()));
+    else ReportError(kMarker);
     return false;
   }
 }

@@ -21,9 +21,12 @@ class HostDatabase {
   explicit HostDatabase(RunState& run) : run_(run) {}
 
   // Tries the connection with the schema prefix, then without it. True when one succeeded
-  // (gbDBConnectionIsGood); the table prefix then says which.
+  // (gbDBConnectionIsGood); the table prefix then says which. A failed first attempt is reported
+  // only when the second fails too (a database without the schema is the normal case for the
+  // unprefixed attempt); otherwise it is noted in the log.
   bool OpenHostDatabase();
-  bool OpenInitialDBConnection();
+  // One connection test. Its failure is queued for the host, or kept in failureText when given.
+  bool OpenInitialDBConnection(std::string* failureText = nullptr);
   // Closes the shared connection and clears gbDBConnectionIsGood.
   void Close();
 

@@ -18,11 +18,12 @@ TEST_P(HostDatabaseTest, PrefixedWhereTheSchemaExistsBareWhereItDoesNot) {
   EXPECT_TRUE(run.gbDBConnectionIsGood);
   if (GetParam().hostSchemaPrefix.empty()) {
     EXPECT_EQ(refdata.database.TablePrefix(), "");
-    std::string first = run.diag.gMsgArray.GetAMessage(1);
-    EXPECT_EQ(first.rfind(" 3//SLV_NEIC_I5_Format.Dll had a problem in OpenInitialDBConnection()  Error:-2147467259 ", 0), 0u)
-        << first;
-    EXPECT_NE(first.find("NUV_TABLES"), std::string::npos) << "the prefixed attempt failed on the schema";
-    EXPECT_EQ(run.diag.gMsgArray.GetAMessage(2), "END");
+    // The prefixed attempt failed on the schema; as the bare one succeeded, that only goes to the log.
+    EXPECT_EQ(run.diag.gMsgArray.GetAMessage(1), "END");
+    std::string log = Log();
+    size_t line = log.find("SLV_NEIC_I5_Format.Dll had a problem in OpenInitialDBConnection()  Error:-2147467259 ");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_NE(log.find("NUV_TABLES", line), std::string::npos);
   } else {
     EXPECT_EQ(refdata.database.TablePrefix(), "\"NUV_TABLES\".");
     EXPECT_EQ(run.diag.gMsgArray.GetAMessage(1), "END");
