@@ -56,11 +56,11 @@ constexpr int kFirstGridField = 140;
 constexpr int kFirstGridSlot = 143;
 constexpr int kLastGridSlot = 152;
 
+// A record that ends inside the ICD-10 values or the grid values carries the ones it has; the
+// slots of the fields it lacks are left empty.
 void Copy(const std::vector<std::string>& fields, ChargeRec& charge, int firstField, int firstSlot, int lastSlot) {
-  for (int slot = firstSlot, field = firstField; slot <= lastSlot; ++slot, ++field) {
-    if (static_cast<size_t>(field) >= fields.size()) throw RunError::SubscriptOutOfRange();
-    charge.slot[slot] = fields[field];
-  }
+  for (int slot = firstSlot, field = firstField; slot <= lastSlot; ++slot, ++field)
+    charge.slot[slot] = static_cast<size_t>(field) < fields.size() ? fields[field] : std::string();
 }
 
 void Empty(ChargeRec& charge, int firstSlot, int lastSlot) {

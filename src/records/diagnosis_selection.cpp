@@ -56,9 +56,9 @@ void SelectDiagnosisCodeSet(const ParseContext& context, ChargeRec& charge, cons
     context.WriteLog(">> Diags:  Diags:  Didn't Have ICD9s");
   } else {
     Date ready = context.lookups.ICD10ReadyDate(insurance.sAltPayerId(), insurance.sInsuranceId());
+    // A service date that is no date is not on or after the readiness date.
     auto serviceDate = ParseMonthDayYear(charge.sServiceDate());
-    if (!serviceDate) throw RunError::TypeMismatch();
-    charge.sDiagCodeSet() = *serviceDate >= ready ? "10" : "9";
+    charge.sDiagCodeSet() = serviceDate && *serviceDate >= ready ? "10" : "9";
   }
 
   const bool icd10Set = charge.sDiagCodeSet() == "10";
