@@ -3,7 +3,8 @@
 # A case folder holds session.txt (the transcript; @OUT@ stands for a fresh output folder, and
 # {{TYPE|COUNT|n=value...}} for a record built from field values, see scripts/expand-records),
 # expected.out (standard output) and optionally expected.log (the log file, whole),
-# expected.837 (the claim file, bytes) and expected.files (the names left in the folder).
+# expected.837 (the claim file, bytes), expected.files (the names left in the folder) and
+# expected.loglines (lines that must appear in the log in this order, other lines between them).
 set -euo pipefail
 slv837i="$1"
 case_dir="$2"
@@ -31,5 +32,12 @@ compare "$case_dir/expected.out" "$out.stdout" "standard output"
 rm -f "$out.stdout" "$out.stderr"
 [ -f "$case_dir/expected.log" ] && compare "$case_dir/expected.log" "$out/SLV_NEIC_I5_Format.Log" "log"
 [ -f "$case_dir/expected.837" ] && { cmp "$case_dir/expected.837" "$out/CLAIMS.837" || { echo "--- claim file differs"; failed=1; }; }
+if [ -f "$case_dir/expected.loglines" ]; then
+  if ! awk 'NR == FNR { want[++n] = $0; next } i < n && $0 == want[i + 1] { i++ }
+            END { if (i < n) { print "log line not found in order: " want[i + 1]; exit 1 } }' \
+       "$case_dir/expected.loglines" "$out/SLV_NEIC_I5_Format.Log"; then
+    echo "--- log lines differ"; failed=1
+  fi
+fi
 [ -f "$case_dir/expected.files" ] && compare "$case_dir/expected.files" <(ls -A "$out") "files left"
 exit "$failed"
