@@ -1,6 +1,8 @@
 // Line-item control numbers and base-36 text.
 #include "assembly/line_item_control.h"
 
+#include "records/text_helpers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -32,12 +34,7 @@ void Place(std::string& target, size_t position, size_t width, const std::string
   target.replace(position - 1, std::min(width, value.size()), value.substr(0, width));
 }
 
-std::string UpperOr(const std::string& key, const char* whenEmpty) {
-  if (key.empty()) return whenEmpty;
-  std::string upper = key;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-  return upper;
-}
+std::string UpperOr(const std::string& key, const char* whenEmpty) { return key.empty() ? whenEmpty : UpperCase(key); }
 
 }  // namespace
 

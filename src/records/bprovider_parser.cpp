@@ -29,9 +29,7 @@ constexpr LayoutStep kBProviderLayout[] = {
 int16_t ParseBProviderRec(const ParseContext& context, const std::string& sRec, BProviderRec& provider) {
   return GuardedParse(context, " ParseBProviderRec()   Error: ", [&]() -> int16_t {
     context.WriteLog("ParseBProviderRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kBProviderLayout, fields, provider.Slots());
+    SplitAndApplyLayout(context, sRec, kBProviderLayout, provider.Slots());
 
     LogGridHeading(context, "=== Billing Provider Grid Values ===");
     LogGridValues(context, "Field ", provider.slot, {28, 29, 30, 31, 32, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53});

@@ -31,9 +31,7 @@ int16_t ParseInsuranceRec(const ParseContext& context, const std::string& sRec, 
                           PracticeRec& practice, const BProviderRec& provider) {
   return GuardedParse(context, " ParseInsuranceRec()   Error: ", [&]() -> int16_t {
     context.WriteLog("ParseInsuranceRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kInsuranceLayout, fields, insurance.Slots());
+    SplitAndApplyLayout(context, sRec, kInsuranceLayout, insurance.Slots());
 
     LogGridHeading(context, "=== Billing Insurance Grid Values ===");
     LogGridValues(context, "Ins Field ", insurance.slot, {2, 21, 22, 23, 24, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47});

@@ -56,9 +56,7 @@ int16_t ParseOInsuranceRec(const ParseContext& context, const std::string& sRec,
                            FollowedMarker followed, const ChargeRec& charge) {
   return GuardedParse(context, " ParseOInsuranceRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseOInsuranceRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kOInsuranceLayout, fields, insurance.Slots());
+    SplitAndApplyLayout(context, sRec, kOInsuranceLayout, insurance.Slots());
     if (insurance.sPayerId().empty()) insurance.sPayerId() = insurance.sAltPayerId();
     DealWithPunctuation_OInsurance(insurance.Slots());
     if (insurance.sInsuranceType() == "MCA") {

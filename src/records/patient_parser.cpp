@@ -25,9 +25,7 @@ constexpr LayoutStep kPatientLayout[] = {
 int16_t ParsePatientRec(const ParseContext& context, const std::string& sRec, PatientRec& patient) {
   return GuardedParse(context, " ParsePatientRec()  Error: ", [&]() -> int16_t {
     context.WriteLog("ParsePatientRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kPatientLayout, fields, patient.Slots());
+    SplitAndApplyLayout(context, sRec, kPatientLayout, patient.Slots());
     DealWithPunctuation_Patient(patient.Slots());
     return 0;
   });

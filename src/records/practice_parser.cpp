@@ -34,9 +34,7 @@ int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, P
   return GuardedParse(context, " ParsePracticeRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParsePracticeRec");
     if (std::string notes = context.lookups.TakeNPILegacyNotes(); !notes.empty()) context.WriteLog(notes);
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kPracticeLayout, fields, practice.Slots());
+    SplitAndApplyLayout(context, sRec, kPracticeLayout, practice.Slots());
 
     LogGridHeading(context, "=== Practice Grid Values ===");
     LogGridValues(context, "Field ", practice.slot, {16, 17, 18, 19, 20, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43});

@@ -24,9 +24,7 @@ constexpr LayoutStep kBreakPrefLayout[] = {
 int16_t ParseCalcPrefRec(const ParseContext& context, const std::string& sRec, CalcPrefRec& calcPref) {
   return GuardedParse(context, " ParseCalcPrefRec()  Error: ", [&]() -> int16_t {
     context.WriteLog("ParseCalcPrefRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kCalcPrefLayout, fields, calcPref.Slots());
+    SplitAndApplyLayout(context, sRec, kCalcPrefLayout, calcPref.Slots());
     DealWithPunctuation_CalcPref(calcPref.Slots());
     return 0;
   });
@@ -35,9 +33,7 @@ int16_t ParseCalcPrefRec(const ParseContext& context, const std::string& sRec, C
 int16_t ParseBreakPrefRec(const ParseContext& context, const std::string& sRec, BreakPrefRec& breakPref) {
   return GuardedParse(context, " ParseBreakPrefRec()   Error: ", [&]() -> int16_t {
     context.WriteLog("ParseBreakPrefRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kBreakPrefLayout, fields, breakPref.Slots());
+    SplitAndApplyLayout(context, sRec, kBreakPrefLayout, breakPref.Slots());
     DealWithPunctuation_BreakPref(breakPref.Slots());
     return 0;
   });

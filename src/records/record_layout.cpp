@@ -1,6 +1,7 @@
 // Applying a record layout, and the per-field rules.
 #include "records/record_layout.h"
 
+#include "records/split_fields.h"
 #include "records/text_helpers.h"
 
 namespace slv837i {
@@ -40,6 +41,13 @@ void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
         break;
     }
   }
+}
+
+void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
+                         std::span<std::string> slots) {
+  std::vector<std::string> fields;
+  SplitFields(sRec, fields);
+  ApplyLayout(context, steps, fields, slots);
 }
 
 void GenderRule(const ParseContext&, std::span<std::string> slots, int a, int b) {

@@ -49,6 +49,10 @@ constexpr LayoutStep Rule(SlotRule rule, int a, int b = 0) {
 void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
                  const std::vector<std::string>& fields, std::span<std::string> slots);
 
+// Splits the record text into its fields and applies the layout to the slots.
+void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
+                         std::span<std::string> slots);
+
 // Rules.
 // Slot a keeps "F" or "M"; anything else becomes "U", and slot b (the gender in words) "UNKNOWN".
 void GenderRule(const ParseContext& context, std::span<std::string> slots, int a, int b);

@@ -19,9 +19,7 @@ constexpr LayoutStep kSubmitterLayout[] = {
 int16_t ParseSubmitterRec(const ParseContext& context, const std::string& sRec, SubmitterRec& submitter) {
   return GuardedParse(context, " ParseSubmitterRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseSubmitterRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kSubmitterLayout, fields, submitter.Slots());
+    SplitAndApplyLayout(context, sRec, kSubmitterLayout, submitter.Slots());
     DealWithPunctuation_Submitter(submitter.Slots());
     return 0;
   });

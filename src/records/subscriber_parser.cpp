@@ -54,9 +54,7 @@ constexpr LayoutStep kSubscriberLayout[] = {
 int16_t ParseSubscriberRec(const ParseContext& context, const std::string& sRec, SubscriberRec& subscriber) {
   return GuardedParse(context, " ParseSubscriber()  Error: ", [&]() -> int16_t {
     context.WriteLog("ParseSubscriberRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kSubscriberLayout, fields, subscriber.Slots());
+    SplitAndApplyLayout(context, sRec, kSubscriberLayout, subscriber.Slots());
     DealWithPunctuation_Subscriber(subscriber.Slots());
     return 0;
   });

@@ -45,9 +45,7 @@ int16_t ParseCCFormRec(const ParseContext& context, const std::string& sRec, CCF
 int16_t ParseAmbulanceRec(const ParseContext& context, const std::string& sRec, AmbulanceRec& ambulance) {
   return GuardedParse(context, " ParseAmbulanceRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseAmbulanceRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kAmbulanceLayout, fields, ambulance.Slots());
+    SplitAndApplyLayout(context, sRec, kAmbulanceLayout, ambulance.Slots());
     DealWithPunctuation_Ambulance(ambulance.Slots());
     return 0;
   });
@@ -56,9 +54,7 @@ int16_t ParseAmbulanceRec(const ParseContext& context, const std::string& sRec, 
 int16_t ParseChiropractorRec(const ParseContext& context, const std::string& sRec, ChiropractorRec& chiropractor) {
   return GuardedParse(context, " ParseChiropractorRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseChiropractorRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kChiropractorLayout, fields, chiropractor.Slots());
+    SplitAndApplyLayout(context, sRec, kChiropractorLayout, chiropractor.Slots());
     DealWithPunctuation_Chiropractor(chiropractor.Slots());
     return 0;
   });

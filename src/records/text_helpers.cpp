@@ -53,6 +53,12 @@ std::vector<std::string> SplitText(std::string_view text, std::string_view separ
   return pieces;
 }
 
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 std::string PadString(std::string_view text, size_t n, char fill, bool padRight) {
   if (text.size() >= n) return std::string(text);
   std::string padded(n - text.size(), fill);

@@ -82,6 +82,9 @@ void NormalizeAdjCodes(std::string& adjCodes, Diagnostics& diag);
 // ""; an empty text gives one empty piece).
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 
+// The text with the letters a to z in capitals.
+std::string UpperCase(std::string text);
+
 // The text without leading and trailing blanks (blanks only, as the run time trims).
 std::string_view Trim(std::string_view text);
 std::string_view RTrim(std::string_view text);

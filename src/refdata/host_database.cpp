@@ -1,4 +1,5 @@
 // Opening the host database and its three lookups.
+#include "records/text_helpers.h"
 #include "refdata/host_database.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@ namespace slv837i {
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -111,12 +108,12 @@ bool HostDatabase::FetchOriginalPracticeAddress(PracticeRec& practice) {
       practice.sRecordState() = practice.sState();
       practice.sRecordZip() = practice.sZip();
       practice.sRecordCountry() = practice.sCountry();
-      practice.sName() = Upper(statement.Text("Name"));
-      practice.sAddress1() = Upper(statement.Text("Address_Line_1"));
-      practice.sAddress2() = Upper(statement.Text("Address_Line_2"));
-      practice.sCity() = Upper(statement.Text("City"));
-      practice.sState() = Upper(statement.Text("State"));
-      practice.sZip() = Upper(statement.Text("Zip_Code"));
+      practice.sName() = UpperCase(statement.Text("Name"));
+      practice.sAddress1() = UpperCase(statement.Text("Address_Line_1"));
+      practice.sAddress2() = UpperCase(statement.Text("Address_Line_2"));
+      practice.sCity() = UpperCase(statement.Text("City"));
+      practice.sState() = UpperCase(statement.Text("State"));
+      practice.sZip() = UpperCase(statement.Text("Zip_Code"));
     }
     return true;
   } catch (...) {
@@ -128,9 +125,9 @@ bool HostDatabase::FetchOriginalPracticeAddress(PracticeRec& practice) {
 std::optional<std::string> HostDatabase::SchemaOfTable(const std::string& name) {
   OdbcStatement statement = NewStatement();
   statement.ListTables();
-  const std::string wanted = Upper(name);
+  const std::string wanted = UpperCase(name);
   while (statement.Fetch())
-    if (Upper(statement.Text("TABLE_NAME")) == wanted) return statement.Text("TABLE_SCHEM");
+    if (UpperCase(statement.Text("TABLE_NAME")) == wanted) return statement.Text("TABLE_SCHEM");
   return std::nullopt;
 }
 

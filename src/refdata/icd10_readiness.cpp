@@ -1,4 +1,5 @@
 // Loading the ICD-10 readiness table and working out an insurance's readiness date.
+#include "records/text_helpers.h"
 #include "refdata/icd10_readiness.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@ namespace slv837i {
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -32,7 +29,7 @@ bool ICD10ReadinessTable::LoadInsReadinessTableArray(HostDatabase& database) {
       while (statement.Fetch()) {
         auto date = ParseMonthDayYear(statement.Text("ICD10ReadinessDate"));
         if (!date) throw RunError::TypeMismatch();
-        entries_.push_back(Entry{Upper(statement.Text("InsuranceLevelTypeID")), Upper(statement.Text("LevelCode")), *date});
+        entries_.push_back(Entry{UpperCase(statement.Text("InsuranceLevelTypeID")), UpperCase(statement.Text("LevelCode")), *date});
         if (entries_.size() == 1)
           notes = ">> Global ICD10 Readiness Date figured is: " + FormatShortDate(*date) + "\n";
       }

@@ -1,4 +1,5 @@
 // Loading the NPI-legacy table and working out an insurance's legacy dates.
+#include "records/text_helpers.h"
 #include "refdata/npi_legacy.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace slv837i {
 
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 Date DateOf(const std::string& text) {
   auto date = ParseMonthDayYear(text);
@@ -67,7 +64,7 @@ bool NPILegacyTable::LoadFromDatabase(HostDatabase& database) {
   statement.Execute("SELECT NPILEG_Type, NPILEG_Value, NPILEG_Date FROM " + database.TablePrefix() +
                     "Ferro_NpiLegacy Order by NPILEG_Type, NPILEG_Value ");
   while (statement.Fetch()) {
-    Entry entry{Upper(statement.Text("NPILEG_Type")), Upper(statement.Text("NPILEG_Value")), kNotSet};
+    Entry entry{UpperCase(statement.Text("NPILEG_Type")), UpperCase(statement.Text("NPILEG_Value")), kNotSet};
     entry.date = DateOf(statement.Text("NPILEG_Date"));
     entries_.push_back(std::move(entry));
   }
@@ -83,7 +80,7 @@ void NPILegacyTable::LoadFromFile(const std::string& path) {
   while (std::getline(in, line)) {
     std::vector<std::string> items = SplitConfigLine(line);
     if (items.empty()) continue;
-    entries_.push_back(Entry{items[0], Upper(items[1]), DateOf(items[2])});
+    entries_.push_back(Entry{items[0], UpperCase(items[1]), DateOf(items[2])});
   }
   notes += "  RecordCount = " + std::to_string(entries_.size()) + "\n";
 }
