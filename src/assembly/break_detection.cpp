@@ -65,8 +65,8 @@ const ChargeBreakRow kChargeBreakRows[] = {
     {[](const BreakInputs& in) { return in.Changed(ChargeRec::sTypeOfBill_slot); },
      "CheckChargebreak = true because Type Of Bill is changing"},
     {[](const BreakInputs& in) {
-       for (size_t k = 0; k < in.run.g_ThisGroup.oInsurance.size(); ++k)
-         if (in.run.g_ThisGroup.oInsurance[k].sInsuranceId() != in.run.g_LastGroup.oInsurance[k].sInsuranceId())
+       for (size_t k = 0; k < in.run.g_ThisGroup->oInsurance.size(); ++k)
+         if (in.run.g_ThisGroup->oInsurance[k].sInsuranceId() != in.run.g_LastGroup->oInsurance[k].sInsuranceId())
            return true;
        return false;
      },
@@ -75,16 +75,16 @@ const ChargeBreakRow kChargeBreakRows[] = {
      "CheckChargeBreak = True because Case ID changed"},
     {[](const BreakInputs& in) {
        return in.PreferenceOn(5) &&
-              in.run.g_ThisGroup.referral.sProviderId() != in.run.g_LastGroup.referral.sProviderId();
+              in.run.g_ThisGroup->referral.sProviderId() != in.run.g_LastGroup->referral.sProviderId();
      },
      "CheckChargeBreak = True because Referral Changed"},
     {[](const BreakInputs& in) {
-       return in.run.g_ThisGroup.facility.sFacilityId() != in.run.g_LastGroup.facility.sFacilityId();
+       return in.run.g_ThisGroup->facility.sFacilityId() != in.run.g_LastGroup->facility.sFacilityId();
      },
      "CheckChargeBreak = True because Facility Changed"},
     {[](const BreakInputs& in) {
        return in.run.LastTop.calcPref.sServicingProviderMode() == "2" &&
-              in.run.g_ThisGroup.sProvider.sProviderId() != in.run.g_LastGroup.sProvider.sProviderId();
+              in.run.g_ThisGroup->sProvider.sProviderId() != in.run.g_LastGroup->sProvider.sProviderId();
      },
      "CheckChargeBreak = True because Servicing Provider changed"},
     {[](const BreakInputs& in) { return in.PreferenceOn(7) && in.Changed(ChargeRec::sInsuranceAction_slot); },
@@ -152,7 +152,7 @@ const ChargeBreakRow kChargeBreakRows[] = {
 bool ClaimAssembler::CheckChargeBreak() {
   try {
     run_.WriteLog("CheckChargeBreak()");
-    const BreakInputs inputs{*this, run_, run_.g_ThisGroup.charge, run_.g_LastGroup.charge};
+    const BreakInputs inputs{*this, run_, run_.g_ThisGroup->charge, run_.g_LastGroup->charge};
     for (const ChargeBreakRow& row : kChargeBreakRows) {
       if (!row.holds(inputs)) continue;
       if (row.logWhateverTheLevel) run_.diag.log.WriteLine(row.logLine);
@@ -174,7 +174,7 @@ bool ClaimAssembler::DoesDiagnosisCauseOverflow(int16_t& maximum) {
     for (const DiagEntry& entry : run_.gDiagArray)
       if (entry.sCode.empty()) ++iOpen;
     int iNeed = 0;
-    const ChargeRec& charge = run_.g_ThisGroup.charge;
+    const ChargeRec& charge = run_.g_ThisGroup->charge;
     for (int k = 1; k <= 5; ++k) {
       const std::string& code = charge.slot[ChargeRec::sDiag1_slot + 2 * (k - 1)];
       if (maximum >= k && !code.empty() && GetIndexForDiagnosis(code) == 0) ++iNeed;

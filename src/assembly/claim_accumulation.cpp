@@ -21,7 +21,7 @@ std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
 
 bool ClaimAssembler::ExtensionValue(int n, std::string_view code, std::string& value) const {
   return GetExtValue(n, code, value, [this](int recordType) -> const std::string* {
-    const ExtDataRec* ext = recordType >= 6000 ? run_.g_LastGroup.ExtensionOfType(recordType)
+    const ExtDataRec* ext = recordType >= 6000 ? run_.g_LastGroup->ExtensionOfType(recordType)
                                                : run_.LastTop.ExtensionOfType(recordType);
     return ext == nullptr ? nullptr : &ext->sData();
   });
@@ -41,7 +41,10 @@ int16_t ClaimAssembler::GetNextDetailIndex() {
 
 void ClaimAssembler::Redim_DETAILArray(bool keepContents) {
   run_.WriteLog("Redim_DETAILArray()");
-  if (!keepContents) run_.DETAILArray.clear();
+  // Only lines that were used hold anything; the others are still empty.
+  if (!keepContents)
+    for (DetailLine& line : run_.DETAILArray)
+      if (!line.sInUse.empty()) line = DetailLine();
   run_.DETAILArray.resize(run_.giDetailSize);
 }
 
@@ -69,7 +72,7 @@ void ClaimAssembler::AddToDiagnosisArray(int16_t& maximum) {
     int next = 1;
     while (next <= run_.giDiagListSize && !run_.gDiagArray[next - 1].sCode.empty()) ++next;
     run_.WriteLog("AddToDiagnosisArray() iNext = " + SignedText(next) + " (1 based)");
-    const ChargeRec& charge = run_.g_LastGroup.charge;
+    const ChargeRec& charge = run_.g_LastGroup->charge;
     for (int k = 1; k <= 5; ++k) {
       if (k == 5 && maximum <= 4) break;
       const std::string& code = charge.slot[ChargeRec::sDiag1_slot + 2 * (k - 1)];
@@ -87,7 +90,7 @@ void ClaimAssembler::AddToDiagnosisArray(int16_t& maximum) {
 void ClaimAssembler::ApplyOver90DayRule() {
   run_.WriteLog("Checking Charge for over 90 day Indicator");
   const bool wasEleven = run_.msDelayReasonCode == "11";
-  const ChargeRec& charge = run_.g_LastGroup.charge;
+  const ChargeRec& charge = run_.g_LastGroup->charge;
   std::string code = CodeOfFirstToken(kDelayReasonTable, charge.sBillInstructions());
   auto endDate = ParseMonthDayYear(charge.sServiceEndDate());
   if (!endDate) {
@@ -136,7 +139,7 @@ int16_t ClaimAssembler::DealWithLastGroup() {
     if (run_.LastTop.insurance.bPayerSKNY0 && (run_.msDelayReasonCode == "11" || run_.msDelayReasonCode.empty()))
       ApplyOver90DayRule();
 
-    ChargeRec& charge = run_.g_LastGroup.charge;
+    ChargeRec& charge = run_.g_LastGroup->charge;
     run_.WriteLog("Do_Detail_Stuff:");
     SetDisciplineFlags(charge);
 
@@ -182,7 +185,7 @@ int16_t ClaimAssembler::DealWithLastGroup() {
 }
 
 int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
-  const ChargeGroup& group = run_.g_LastGroup;
+  const ChargeGroup& group = *run_.g_LastGroup;
   const ChargeRec& charge = group.charge;
   line.sProcedureCode = charge.sProcedureCode();
   line.sModifier = {charge.sModifier1(), charge.sModifier2(), charge.sModifier3(), charge.sModifier4()};
@@ -231,7 +234,7 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
 }
 
 int16_t ClaimAssembler::FillDetailInsInfo(DetailLine& line) {
-  const ChargeGroup& group = run_.g_LastGroup;
+  const ChargeGroup& group = *run_.g_LastGroup;
   for (int16_t k = 1; k <= 4; ++k) {
     const OInsuranceRec& other = group.oInsurance[k - 1];
     if (!other.Received()) continue;

@@ -7,7 +7,7 @@
 namespace slv837i {
 
 int16_t ClaimAssembler::CloseChargeGroup() {
-  ChargeGroup& group = run_.g_ThisGroup;
+  ChargeGroup& group = *run_.g_ThisGroup;
   ChargeRec& charge = group.charge;
   const TopRecords& top = run_.ThisTop;
 
@@ -39,7 +39,7 @@ int16_t ClaimAssembler::CloseChargeGroup() {
   CopyThisTopToLast();
   CopyThisGroupToLast();
   run_.LastLocator = run_.ThisLocator;
-  ChargeRec& lastCharge = run_.g_LastGroup.charge;
+  ChargeRec& lastCharge = run_.g_LastGroup->charge;
   lastCharge.sLineNote() = Strip19FromNarrative(lastCharge.sLineNote());
   return DealWithLastGroup();
 }

@@ -52,9 +52,9 @@ void ClaimAssembler::EmptyLastTop() {
 
 void ClaimAssembler::EmptyLastGroup() {
   run_.WriteLog("EmptyLastGroup()");
-  ClearChargeGroup(run_.g_LastGroup, run_.diag.log);
-  run_.g_LastGroup.bFollowed = false;
-  run_.g_LastGroup.sFollowedText.clear();
+  ClearChargeGroup(*run_.g_LastGroup, run_.diag.log);
+  run_.g_LastGroup->bFollowed = false;
+  run_.g_LastGroup->sFollowedText.clear();
 }
 
 void ClaimAssembler::CopyThisTopToLast() {
@@ -96,13 +96,13 @@ void ClaimAssembler::CopyThisGroupToLast() {
     run_.WriteLog("CopyThisGroupToLast()");
     // The This group is emptied right after, so the two are exchanged rather than copied; the
     // followed marker stays on both until the next charge resets it.
-    std::swap(run_.g_LastGroup, run_.g_ThisGroup);
-    run_.g_ThisGroup.bFollowed = run_.g_LastGroup.bFollowed;
-    run_.g_ThisGroup.sFollowedText = run_.g_LastGroup.sFollowedText;
+    run_.g_LastGroup.swap(run_.g_ThisGroup);
+    run_.g_ThisGroup->bFollowed = run_.g_LastGroup->bFollowed;
+    run_.g_ThisGroup->sFollowedText = run_.g_LastGroup->sFollowedText;
     run_.WriteLog(std::string("**CopyThisGroupToLast - LastFollowed and This-Followed are both: ") +
-                  BoolText(run_.g_LastGroup.bFollowed));
+                  BoolText(run_.g_LastGroup->bFollowed));
     run_.WriteLog("g_ThisGroup Copied to Last");
-    EmptyThisGroup(run_.g_ThisGroup, run_.diag.log);
+    EmptyThisGroup(*run_.g_ThisGroup, run_.diag.log);
   } catch (...) {
     ReportError(" CopyThisGroupToLast() Error: ", true);
   }

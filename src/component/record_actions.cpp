@@ -61,7 +61,7 @@ int16_t TopExtension(FormatRun& f, const std::string& sRec) {
 
 // A charge opens a new group.
 int16_t Charge(FormatRun& f, const std::string& sRec) {
-  ChargeGroup& group = f.run.g_ThisGroup;
+  ChargeGroup& group = *f.run.g_ThisGroup;
   EmptyThisGroup(group, f.run.diag.log);
   return ParseChargeRec(f.Context(), sRec, group.charge, f.run.ThisTop.insurance,
                         FollowedMarker{group.bFollowed, group.sFollowedText});
@@ -69,19 +69,19 @@ int16_t Charge(FormatRun& f, const std::string& sRec) {
 
 template <int Type>
 int16_t GroupExtension(FormatRun& f, const std::string& sRec) {
-  return ExtDataStruct(f.Context(), sRec, *f.run.g_ThisGroup.ExtensionOfType(Type));
+  return ExtDataStruct(f.Context(), sRec, *f.run.g_ThisGroup->ExtensionOfType(Type));
 }
 
 int16_t CustomForm(FormatRun& f, const std::string& sRec) {
-  return ParseCCFormRec(f.Context(), sRec, f.run.g_ThisGroup.ccForms);
+  return ParseCCFormRec(f.Context(), sRec, f.run.g_ThisGroup->ccForms);
 }
 
 int16_t Ambulance(FormatRun& f, const std::string& sRec) {
-  return ParseAmbulanceRec(f.Context(), sRec, f.run.g_ThisGroup.ambulance);
+  return ParseAmbulanceRec(f.Context(), sRec, f.run.g_ThisGroup->ambulance);
 }
 
 int16_t Chiropractor(FormatRun& f, const std::string& sRec) {
-  return ParseChiropractorRec(f.Context(), sRec, f.run.g_ThisGroup.chiropractor);
+  return ParseChiropractorRec(f.Context(), sRec, f.run.g_ThisGroup->chiropractor);
 }
 
 // The insurance whose practice grid value 08 ("Override NPI With Legacy?") applies: the one just
@@ -93,7 +93,7 @@ const InsuranceRec* InsuranceForLegacyOverride(const RunState& run) {
 }
 
 int16_t ServicingProvider(FormatRun& f, const std::string& sRec) {
-  SProviderRec& provider = f.run.g_ThisGroup.sProvider;
+  SProviderRec& provider = f.run.g_ThisGroup->sProvider;
   int16_t status = ParseSProviderRec(f.Context(), sRec, provider);
   const InsuranceRec* insurance = InsuranceForLegacyOverride(f.run);
   if (provider.sGrid04().starts_with("Y") || (insurance != nullptr && insurance->sPraGrid08().starts_with("Y")))
@@ -111,21 +111,21 @@ void DropNamePartsAndOverriddenNPI(Record& record) {
 }
 
 int16_t OtherProvider(FormatRun& f, const std::string& sRec) {
-  OProviderRec& provider = f.run.g_ThisGroup.oProvider;
+  OProviderRec& provider = f.run.g_ThisGroup->oProvider;
   int16_t status = ParseOProviderRec(f.Context(), sRec, provider);
   DropNamePartsAndOverriddenNPI(provider);
   return status;
 }
 
 int16_t Referral(FormatRun& f, const std::string& sRec) {
-  ReferralRec& referral = f.run.g_ThisGroup.referral;
+  ReferralRec& referral = f.run.g_ThisGroup->referral;
   int16_t status = ParseReferralRec(f.Context(), sRec, referral);
   DropNamePartsAndOverriddenNPI(referral);
   return status;
 }
 
 int16_t OtherReferral(FormatRun& f, const std::string& sRec) {
-  OReferralRec& referral = f.run.g_ThisGroup.oReferral;
+  OReferralRec& referral = f.run.g_ThisGroup->oReferral;
   int16_t status = ParseOReferralRec(f.Context(), sRec, referral);
   DropNamePartsAndOverriddenNPI(referral);
   return status;
@@ -135,7 +135,7 @@ int16_t OtherReferral(FormatRun& f, const std::string& sRec) {
 // "2" not for places of service "11" and "12", anything else always.
 bool FacilityIsUsed(const RunState& run) {
   const std::string& use = run.ThisTop.calcPref.sFacilityUse();
-  const std::string& placeOfService = run.g_ThisGroup.charge.sPOSCode();
+  const std::string& placeOfService = run.g_ThisGroup->charge.sPOSCode();
   if (use == "1") return false;
   if (use == "2") return placeOfService != "11" && placeOfService != "12";
   return true;
@@ -143,12 +143,12 @@ bool FacilityIsUsed(const RunState& run) {
 
 int16_t Facility(FormatRun& f, const std::string& sRec) {
   if (!FacilityIsUsed(f.run)) return 0;
-  return ParseFacilityRec(f.Context(), sRec, f.run.g_ThisGroup.facility);
+  return ParseFacilityRec(f.Context(), sRec, f.run.g_ThisGroup->facility);
 }
 
 template <int Position>
 int16_t OtherInsurance(FormatRun& f, const std::string& sRec) {
-  ChargeGroup& group = f.run.g_ThisGroup;
+  ChargeGroup& group = *f.run.g_ThisGroup;
   return ParseOInsuranceRec(f.Context(), sRec, group.oInsurance[Position - 1],
                             FollowedMarker{group.bFollowed, group.sFollowedText}, group.charge);
 }

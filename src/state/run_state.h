@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/clock.h"
@@ -58,8 +59,9 @@ struct RunState {
   // The records just received (This) and those in force for the open claim (Last).
   TopRecords ThisTop;
   TopRecords LastTop;
-  ChargeGroup g_ThisGroup;
-  ChargeGroup g_LastGroup;
+  // The two groups change places at the end of a group, so they are held by pointer.
+  std::unique_ptr<ChargeGroup> g_ThisGroup = std::make_unique<ChargeGroup>();
+  std::unique_ptr<ChargeGroup> g_LastGroup = std::make_unique<ChargeGroup>();
 
   // Need-new flags: the record of that level arrived for the claim written next (for the
   // provider: a new billing-provider loop is needed).

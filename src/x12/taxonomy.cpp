@@ -4,7 +4,7 @@
 namespace slv837i {
 
 std::string PickTaxonomy(const RunState& run, std::string_view level) {
-  const ChargeGroup& group = run.g_LastGroup;
+  const ChargeGroup& group = *run.g_LastGroup;
   std::string taxonomy;
   if (level == "1") taxonomy = group.sProvider.slot[33];
   else if (level == "2") taxonomy = run.LastTop.provider.sTaxonomy();

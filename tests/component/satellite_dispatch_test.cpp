@@ -36,7 +36,7 @@ class HostRun {
     return Send("6000", BuildRecord("6000", 150, {{1, "1"}, {25, placeOfService}, {53, "12/01/2026"}, {63, revenueCode}}));
   }
 
-  ChargeGroup& Group() { return format.run.g_ThisGroup; }
+  ChargeGroup& Group() { return *format.run.g_ThisGroup; }
   std::string Message(int32_t i) { return format.GetAMessage(i); }
   // The log so far (closed to flush it, then reopened for appending).
   std::string Log() {

@@ -34,7 +34,7 @@ class RecordDispatchTest : public ::testing::Test {
   testing::TempFolder folder;
   FormatRun format;
   TopRecords& top = format.run.ThisTop;
-  ChargeGroup& group = format.run.g_ThisGroup;
+  ChargeGroup& group = *format.run.g_ThisGroup;
 };
 
 TEST_F(RecordDispatchTest, IdentifierSwitchReplacesTheSubmitterId) {
