@@ -132,6 +132,7 @@ void ClaimAssembler::SetDisciplineFlags(const ChargeRec& charge) {
 }
 
 int16_t ClaimAssembler::DealWithLastGroup() {
+  int16_t status = 0;
   try {
     run_.WriteLog("DealWithLastGroup()");
     int16_t maximum = 0;
@@ -162,7 +163,7 @@ int16_t ClaimAssembler::DealWithLastGroup() {
                                    Val(charge.slot[1]), Val(charge.slot[3]), run_.LastTop.insurance.sInsuranceId());
 
     run_.WriteLog("Before FillDetailArrayElement");
-    int16_t status = FillDetailArrayElement(line);
+    status = FillDetailArrayElement(line);
     run_.WriteLog("After FillDetailArrayElement");
     if (status == 3) return 3;
 
@@ -180,7 +181,7 @@ int16_t ClaimAssembler::DealWithLastGroup() {
     return status;
   } catch (...) {
     ReportError(" DealWithLastGroup() Error: ", false);
-    return 3;
+    return status;
   }
 }
 
@@ -223,7 +224,7 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
   std::string value;
   if (ExtensionValue(2, "20017", value)) {
     const std::vector<std::string> units = SplitText(Trim(value), "*");
-    const int billed = static_cast<int>(Val(charge.sBilledInsSeq()));
+    const int billed = ToInt16(std::trunc(Val(charge.sBilledInsSeq())));
     if (billed >= 1 && billed <= 4 && static_cast<size_t>(billed) <= units.size() && Val(units[billed - 1]) != 0)
       line.dfUnits = Val(units[billed - 1]);
   }
@@ -255,15 +256,15 @@ int16_t ClaimAssembler::FillDetailInsInfo(DetailLine& line) {
   }
 
   const ChargeRec& charge = group.charge;
-  const double billed = std::trunc(Val(charge.sBilledInsSeq()));
+  const int16_t billed = ToInt16(std::trunc(Val(charge.sBilledInsSeq())));
   if (billed < 1 || billed > 4) {
-    run_.diag.AddToMessageArray(MessageQueue::kError, "ERROR: Billing Ins Index was not between 1-4 (" +
-                                                          SignedText(static_cast<int64_t>(billed)) + ")");
+    run_.diag.AddToMessageArray(MessageQueue::kError,
+                                "ERROR: Billing Ins Index was not between 1-4 (" + SignedText(billed) + ")");
     return 3;
   }
   line.insurances.curAmtPatientPaid = Currency::FromText(charge.sPatientPaid());
   line.insurances.curAmtPatWriteOff = Currency::FromText(charge.sPatientWriteOff());
-  InsInfo& info = *line.insurances.GetInsInfo(static_cast<int16_t>(billed));
+  InsInfo& info = *line.insurances.GetInsInfo(billed);
   info.curAmtPayerPaid += Currency::FromText(charge.sAmount65());
   info.curAmtAllowed += Currency::FromText(charge.sAmount64());
   info.curAmtDeductible += Currency::FromText(charge.sAmount103());

@@ -1,6 +1,7 @@
 // Line-item control numbers and base-36 text.
 #include "assembly/line_item_control.h"
 
+#include "core/run_error.h"
 #include "records/text_helpers.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ bool ToBaseN(double number, int base, int width, std::string& text) {
     text.assign(width, '0');
     return false;
   }
+  if (!std::isfinite(number) || std::fabs(number) >= 1e18) throw RunError::Overflow();
   static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   double value = std::trunc(number);
   std::string digits;

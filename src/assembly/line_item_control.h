@@ -9,7 +9,8 @@
 namespace slv837i {
 
 // The integer part of number in base (2 to 36, digits "0"-"9" then "A"-"Z"), right-aligned and
-// zero-padded to width (1 to 50). False, with width "0" characters, for a base outside 2..36.
+// zero-padded to width (1 to 50). False, with width "0" characters, for a base outside 2..36;
+// Overflow error for a number that is not finite or beyond 1E18.
 bool ToBaseN(double number, int base, int width, std::string& text);
 
 // Positions 1-4 the line counter, 5-9 the first charge number, 10 the second, 11-12 the practice

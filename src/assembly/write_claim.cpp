@@ -9,13 +9,14 @@ namespace slv837i {
 
 namespace {
 
-// A line charge as "000000.00".
+// A line charge as "000000.00", rounded half away from zero.
 std::string ChargeForLog(Currency amount) {
-  int64_t cents = amount.Scaled() / 100;
-  if (amount.Scaled() % 100 >= 50) ++cents;
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%06lld.%02lld", cents < 0 ? "-" : "", static_cast<long long>(std::llabs(cents) / 100),
-                static_cast<long long>(std::llabs(cents) % 100));
+  const int64_t scaled = amount.Scaled();
+  const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+  const uint64_t cents = (magnitude + 50) / 100;
+  char text[40];
+  std::snprintf(text, sizeof text, "%s%06llu.%02llu", scaled < 0 && cents > 0 ? "-" : "",
+                static_cast<unsigned long long>(cents / 100), static_cast<unsigned long long>(cents % 100));
   return text;
 }
 
@@ -45,7 +46,9 @@ int16_t ClaimAssembler::CheckForOtherRecs() {
                   {"WriteGroupTrailer() kickedoff from CheckOtherRecs()  NeedNewPractice", WriteGroupTrailer}},
                  status) == 3)
       return 3;
-    // One interchange per claim file: its header is written once, before the first group.
+    // One interchange per claim file: its header is written once, before the first group. The
+    // receiver the header names stays the receiver of every group and submitter loop.
+    run_.LastTop.submitter.sReceiverId() = kReceiverId;
     if (!run_.bInterchangeOpen &&
         RunSteps(run_, {{"SetupSUBMITTER() kickedoff from CheckOtherRecs()  NeedNewPractice", SetupSUBMITTER}},
                  status) == 3)

@@ -44,7 +44,7 @@ struct RunState {
   float sngOffset2 = 0;
 
   // Counters of the run.
-  int16_t giclaims_counted = 0;
+  int32_t giclaims_counted = 0;  // wider than 16 bits: a run may write more claims
   int32_t glRecordCount = 0;
   int32_t glTotalClaims = 0;
   int32_t giChargeGroups = 0;  // wider than the host's 16 bits: a run may hold more groups
@@ -96,7 +96,7 @@ struct RunState {
   // The envelope: counters and the values the headers and trailers share.
   int16_t iGroupCount = 0;     // functional groups in the interchange
   int16_t iBatchCount = 0;     // transaction sets in the group
-  int16_t iClaimsInBatch = 0;  // claims in the transaction set
+  int32_t iClaimsInBatch = 0;  // claims in the transaction set (wider than 16 bits: large sets)
   int16_t miLinesWritten = 0;  // service lines written for the claim being written
   int32_t iBHTCount = 0;       // BHT segments of the run, never reset
   int32_t iHLCount = 0;        // last hierarchical ID number used

@@ -221,6 +221,16 @@ TEST_F(ClaimBreaksTest, ABilledSequenceOutsideOneToFourFailsTheRecord) {
   }
 }
 
+TEST_F(ClaimBreaksTest, AChargeNumberBeyondRangeIsReportedAndTheLineKept) {
+  Top();
+  std::vector<std::string> boxes;
+  format.run.diag.SetMessageBox([&](const std::string& text) { boxes.push_back(text); });
+  EXPECT_EQ(Group({{1, "1E999"}}), 0);
+  EXPECT_EQ(format.GetAMessage(1), " 3//SLV_NEIC_I5_Format.Dll BuildLineItemControlNumber() Error:  6 Overflow//");
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(format.run.DETAILArray[0].sInUse, "Y");
+}
+
 TEST_F(ClaimBreaksTest, AFatalErrorFromTheHostWritesNoTrailer) {
   Top();
   Group();
