@@ -19,7 +19,6 @@ namespace {
 // Returns the texts of the replies (number 1).
 struct Messages {
   std::vector<std::string> replies;
-  int errors = 0;
 };
 
 Messages Collect(Format_Class& format, bool& anyError) {
@@ -31,7 +30,6 @@ Messages Collect(Format_Class& format, bool& anyError) {
       std::string text = message.substr(4);
       if (text.ends_with("//")) text.resize(text.size() - 2);
       std::cerr << text << '\n';
-      ++messages.errors;
       anyError = true;
     } else if (message.starts_with(" 1//")) {
       messages.replies.push_back(message.substr(4));
@@ -126,10 +124,10 @@ int Format(const FormatOptions& options) {
   long claims = ClaimCount(send("HOW_MANY_CLAIMS", ""));
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  char summary[512];
-  std::snprintf(summary, sizeof summary, "%ld records, %ld claims, %.2f seconds: %s/%s%s\n", records, claims, seconds,
-                options.outDir.c_str(), options.fileName.c_str(), anyError ? " (with errors, see above)" : "");
-  std::cout << summary;
+  char duration[32];
+  std::snprintf(duration, sizeof duration, "%.2f", seconds);
+  std::cout << records << " records, " << claims << " claims, " << duration << " seconds: " << options.outDir << "/"
+            << options.fileName << (anyError ? " (with errors, see above)" : "") << '\n';
   return anyError ? 1 : 0;
 }
 

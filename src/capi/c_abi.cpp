@@ -21,7 +21,13 @@ std::string Text(const char* s) { return s == nullptr ? std::string() : std::str
 
 extern "C" {
 
-slv837i_format* slv837i_create(void) { return new (std::nothrow) slv837i_format(); }
+slv837i_format* slv837i_create(void) {
+  try {
+    return new slv837i_format();
+  } catch (...) {
+    return nullptr;
+  }
+}
 
 void slv837i_destroy(slv837i_format* format) { delete format; }
 

@@ -41,6 +41,7 @@ int16_t FormatRun::ProcessEndOfFile() {
       status = 1;
     }
     CloseLog();
+    if (!queue.Empty()) status = std::max<int16_t>(status, 1);  // the log could not be written
     return status;
   } catch (...) {
     msErrorMsg = run.diag.ReportError(" Had a problem in ProcessEndOfFile()  Error: ",

@@ -9,7 +9,13 @@ Format_Class::Format_Class() : run_(std::make_unique<FormatRun>()) {}
 Format_Class::~Format_Class() = default;
 
 const std::string& Format_Class::msErrorMsg() const { return run_->msErrorMsg; }
-void Format_Class::msErrorMsg(const std::string& value) { run_->msErrorMsg = value; }
+void Format_Class::msErrorMsg(const std::string& value) {
+  try {
+    run_->msErrorMsg = value;
+  } catch (...) {
+    // memory exhausted: the old text stays
+  }
+}
 
 std::string Format_Class::GetAMessage(int32_t lIndex) {
   try {

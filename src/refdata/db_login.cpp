@@ -43,8 +43,22 @@ DatabaseLogin ReadDatabaseLogin() {
   return login;
 }
 
+namespace {
+
+std::string AttributeValue(const std::string& value) {
+  if (value.find_first_of(";{}") == std::string::npos) return value;
+  std::string quoted = "{";
+  for (char c : value) {
+    quoted += c;
+    if (c == '}') quoted += '}';
+  }
+  return quoted + "}";
+}
+
+}  // namespace
+
 std::string BuildConnectionString(const std::string& dsn, const DatabaseLogin& login) {
-  return "DSN=" + dsn + ";UID=" + login.uid + ";PWD=" + login.pwd;
+  return "DSN=" + AttributeValue(dsn) + ";UID=" + AttributeValue(login.uid) + ";PWD=" + AttributeValue(login.pwd);
 }
 
 }  // namespace slv837i

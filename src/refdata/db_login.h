@@ -14,7 +14,8 @@ struct DatabaseLogin {
 
 DatabaseLogin ReadDatabaseLogin();
 
-// "DSN=<dsn>;UID=<uid>;PWD=<pwd>".
+// "DSN=<dsn>;UID=<uid>;PWD=<pwd>"; a value holding ";", "{" or "}" is written in braces (a "}"
+// doubled), so that it stays one value.
 std::string BuildConnectionString(const std::string& dsn, const DatabaseLogin& login);
 
 }  // namespace slv837i

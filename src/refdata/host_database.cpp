@@ -1,5 +1,6 @@
 // Opening the host database and its three lookups.
 #include "records/text_helpers.h"
+#include "refdata/db_login.h"
 #include "refdata/host_database.h"
 
 #include <algorithm>
@@ -22,7 +23,9 @@ std::string HostDatabase::Quote() const { return connection_ ? connection_->Iden
 void HostDatabase::Connect() {
   connection_.reset();
   if (!environment_) environment_ = std::make_unique<OdbcEnvironment>();
-  connection_ = std::make_unique<OdbcConnection>(*environment_, run_.gsConnectionString, kCommandTimeoutSeconds);
+  const DatabaseLogin login = ReadDatabaseLogin();
+  connection_ = std::make_unique<OdbcConnection>(*environment_, run_.gsConnectionString, kCommandTimeoutSeconds,
+                                                 std::vector<std::string>{login.uid, login.pwd});
   tablePrefix_ = usePrefix_ ? Quote() + kSchema + Quote() + "." : "";
 }
 
@@ -76,7 +79,7 @@ std::string HostDatabase::FetchAlternatePracticeNPIFromDB(const std::string& pra
                                                           const std::string& providerId,
                                                           const std::string& insuranceId) {
   try {
-    if (!connection_) return "";
+    if (run_.gsConnectionString.empty()) return "";
     OdbcStatement statement = NewStatement();
     statement.Execute("SELECT Alternate_NPI FROM " + tablePrefix_ +
                           "Ferro_MultiNPI WHERE Practice_IH_Code = ? AND Provider_IH_Code = ?"
@@ -134,7 +137,7 @@ std::optional<std::string> HostDatabase::SchemaOfTable(const std::string& name) 
 // The catalog's table list stands for the system's own table of tables on every DBMS.
 bool HostDatabase::DoesTableExistInSchema(const std::string& name) {
   try {
-    return connection_ && SchemaOfTable(name).has_value();
+    return !run_.gsConnectionString.empty() && SchemaOfTable(name).has_value();
   } catch (...) {
     ReportError(" DoesTableExistInSchema Error:");
     return false;

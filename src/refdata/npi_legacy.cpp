@@ -50,12 +50,15 @@ std::vector<std::string> SplitConfigLine(const std::string& line) {
 void NPILegacyTable::LoadNPILegacyDates(HostDatabase& database, const std::string& configFolder) {
   notes.clear();
   entries_.clear();
-  try {
-    if (LoadFromDatabase(database)) return;
-    LoadFromFile(configFolder + "/" + kFileName);
-  } catch (...) {
-    run_.diag.ReportErrorWithBox(" LoadNPILegacyDateArray  Error:", AsRunError(std::current_exception()));
-  }
+  auto load = [this](auto step) {
+    try {
+      step();
+    } catch (...) {
+      run_.diag.ReportErrorWithBox(" LoadNPILegacyDateArray  Error:", AsRunError(std::current_exception()));
+    }
+  };
+  load([&] { LoadFromDatabase(database); });
+  if (entries_.empty()) load([&] { LoadFromFile(configFolder + "/" + kFileName); });
 }
 
 bool NPILegacyTable::LoadFromDatabase(HostDatabase& database) {
@@ -68,7 +71,7 @@ bool NPILegacyTable::LoadFromDatabase(HostDatabase& database) {
     entry.date = DateOf(statement.Text("NPILEG_Date"));
     entries_.push_back(std::move(entry));
   }
-  notes += "  RecordCount = " + std::to_string(entries_.size());
+  notes += "  RecordCount = " + SignedText(static_cast<int64_t>(entries_.size()));
   return !entries_.empty();
 }
 
@@ -82,7 +85,7 @@ void NPILegacyTable::LoadFromFile(const std::string& path) {
     if (items.empty()) continue;
     entries_.push_back(Entry{items[0], UpperCase(items[1]), DateOf(items[2])});
   }
-  notes += "  RecordCount = " + std::to_string(entries_.size()) + "\n";
+  notes += "  RecordCount = " + SignedText(static_cast<int64_t>(entries_.size())) + "\n";
 }
 
 void NPILegacyTable::FetchNPILegacyDates(const std::string& payorOrg, const std::string& insIHCode) {

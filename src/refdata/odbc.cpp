@@ -11,7 +11,8 @@ namespace {
 
 bool Succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
-std::string Scrub(std::string text, const std::vector<std::string>& secrets) {
+std::string Scrub(std::string text, std::vector<std::string> secrets) {
+  std::sort(secrets.begin(), secrets.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const std::string& secret : secrets) {
     if (secret.empty()) continue;
     for (size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p + 3))
@@ -48,8 +49,8 @@ std::string OdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, const std:
   SQLINTEGER native;
   SQLCHAR message[1024];
   SQLSMALLINT length;
-  for (SQLSMALLINT i = 1; SQLGetDiagRec(handleType, handle, i, state, &native, message, sizeof message, &length) ==
-                          SQL_SUCCESS;
+  for (SQLSMALLINT i = 1; Succeeded(SQLGetDiagRec(handleType, handle, i, state, &native, message, sizeof message,
+                                                   &length));  // a long message comes back shortened
        ++i) {
     if (!text.empty()) text += "; ";
     text += "[";
@@ -70,11 +71,15 @@ OdbcEnvironment::OdbcEnvironment() {
 
 OdbcEnvironment::~OdbcEnvironment() { SQLFreeHandle(SQL_HANDLE_ENV, env_); }
 
-OdbcConnection::OdbcConnection(OdbcEnvironment& env, const std::string& connectionString, int timeoutSeconds)
-    : timeoutSeconds_(timeoutSeconds), secrets_{connectionString, PasswordOf(connectionString)} {
+OdbcConnection::OdbcConnection(OdbcEnvironment& env, const std::string& connectionString, int queryTimeoutSeconds,
+                               std::vector<std::string> secrets)
+    : timeoutSeconds_(queryTimeoutSeconds), secrets_(std::move(secrets)) {
+  secrets_.push_back(connectionString);
+  secrets_.push_back(PasswordOf(connectionString));
   if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env.Handle(), &dbc_)))
     throw RunError{kDatabaseErrorNumber, OdbcDiagnostics(SQL_HANDLE_ENV, env.Handle(), secrets_)};
-  SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(timeoutSeconds)), 0);
+  SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(kLoginTimeoutSeconds)),
+                    0);
   SQLCHAR out[1024];
   SQLSMALLINT outLength;
   std::string in = connectionString;

@@ -34,15 +34,17 @@ class OdbcEnvironment {
 
 class OdbcConnection {
  public:
-  // Connects with the connection string; RunError with the driver's message (the connection
-  // string and its password scrubbed from it) when that fails.
-  OdbcConnection(OdbcEnvironment& env, const std::string& connectionString, int timeoutSeconds);
+  // Connects with the connection string; RunError with the driver's message when that fails.
+  // The connection string and every secret given (the login) are scrubbed from driver messages.
+  OdbcConnection(OdbcEnvironment& env, const std::string& connectionString, int queryTimeoutSeconds,
+                 std::vector<std::string> secrets = {});
   ~OdbcConnection();
   OdbcConnection(const OdbcConnection&) = delete;
   OdbcConnection& operator=(const OdbcConnection&) = delete;
 
   SQLHDBC Handle() const { return dbc_; }
   int QueryTimeout() const { return timeoutSeconds_; }
+  static constexpr int kLoginTimeoutSeconds = 15;
   // The character the DBMS quotes identifiers with ("\"" for most, "`" or "[" for some), or "".
   std::string IdentifierQuote() const;
   // Texts that must never appear in a reported error (the password, the connection string).

@@ -92,8 +92,8 @@ TEST_P(DateTablesTest, AnEmptyLegacyTableFallsBackToTheConfigurationFile) {
   ConnectRun();
   unsetenv("SLV837I_HOME");
   ASSERT_EQ(refdata.npiLegacy.Entries().size(), 3u);
-  EXPECT_EQ(refdata.npiLegacy.notes, "\n** Opening NPILegacy From DB\n  RecordCount = 0\n** Opening NPIlegacy_File: " +
-                                         folder.File("FERRO_CFG_NPICMS.DAT") + "\n  RecordCount = 3\n");
+  EXPECT_EQ(refdata.npiLegacy.notes, "\n** Opening NPILegacy From DB\n  RecordCount =  0\n** Opening NPIlegacy_File: " +
+                                         folder.File("FERRO_CFG_NPICMS.DAT") + "\n  RecordCount =  3\n");
   refdata.npiLegacy.FetchNPILegacyDates("SKNY0", "INS5");
   EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_PayorOrgDate, (Date{2026, 12, 1}));
   EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_InsuranceIHCodeDate, (Date{2030, 1, 15}));

@@ -30,7 +30,7 @@ TEST_P(HostDatabaseTest, PrefixedWhereTheSchemaExistsBareWhereItDoesNot) {
   }
   // Both tables were loaded from the database.
   EXPECT_EQ(refdata.npiLegacy.Entries().size(), 3u);
-  EXPECT_NE(refdata.npiLegacy.notes.find("** Opening NPILegacy From DB\n  RecordCount = 3"), std::string::npos);
+  EXPECT_NE(refdata.npiLegacy.notes.find("** Opening NPILegacy From DB\n  RecordCount =  3"), std::string::npos);
   EXPECT_EQ(refdata.icd10.Entries().size(), 3u);
 }
 
@@ -133,6 +133,26 @@ TEST(HostDatabaseWithoutServer, AMissingDataSourceLeavesTheBuiltInDates) {
   EXPECT_TRUE(refdata.npiLegacy.gbNPILegacyDatePassed);
   refdata.icd10.FetchInsICD10ReadyDate("SKNY0", "INS001");
   EXPECT_EQ(refdata.icd10.MostCurrent, (Date{1900, 1, 1}));
+}
+
+// The server names the user in its refusal; neither the user nor the password reaches the host.
+TEST(HostDatabaseWithoutServer, AWrongPasswordIsReportedWithoutTheLogin) {
+  testing::UseTestDataSources();
+  setenv("SLV837I_DB_PWD", "Wr0ng;Secr3t{x}", 1);
+  RunState run;
+  ReferenceData refdata(run);
+  run.gsConnectionString = BuildConnectionString("SLV837I_TEST_PG", ReadDatabaseLogin());
+  refdata.OpenHostDatabase();
+  EXPECT_FALSE(run.gbDBConnectionIsGood);
+  const std::string user = testing::EnvOr("SLV837I_TEST_DB_UID", "slv837i_test");
+  for (int32_t i : {1, 2}) {
+    std::string message = run.diag.gMsgArray.GetAMessage(i);
+    EXPECT_NE(message.find("OpenInitialDBConnection()"), std::string::npos) << message;
+    EXPECT_EQ(message.find(user), std::string::npos) << message;
+    EXPECT_EQ(message.find("Wr0ng"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Secr3t"), std::string::npos) << message;
+  }
+  setenv("SLV837I_DB_PWD", testing::TestPassword().c_str(), 1);
 }
 
 TEST(HostDatabaseWithoutServer, AnEmptyConnectionStringOpensNothing) {
