@@ -91,7 +91,6 @@ int Format(const FormatOptions& options) {
   send("2", options.fileName);
   if (!options.dsn.empty()) send("CONNECTIONSTRING", options.dsn);
   if (!options.testClaims.empty()) send("6", options.testClaims);
-  if (!options.printer.empty()) send("7", options.printer);
 
   Progress progress;
   long records = 0;
@@ -120,7 +119,6 @@ int Format(const FormatOptions& options) {
   Collect(format, anyError);
   format.ProcessFormattedRecords();
   Collect(format, anyError);
-  if (options.report) send("9", "1");
   long claims = ClaimCount(send("HOW_MANY_CLAIMS", ""));
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -15,8 +15,6 @@ struct FormatOptions {
   std::string fileName;
   std::string dsn;          // empty: no database
   std::string testClaims;   // "FIRST//LAST", empty: no window
-  std::string printer;      // empty: the default printer
-  bool report = false;
   std::optional<DateTime> now;
 };
 

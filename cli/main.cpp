@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "         [--now YYYY-MM-DDTHH:MM:SS] [--report] [--printer NAME]\n"
+    "         [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Formats a billing run (one record per line) into a claim file.\n"
     "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Executes a transcript of host calls and prints each call's status and messages.\n"
@@ -50,7 +50,7 @@ constexpr const char* kReplayUsage =
 
 constexpr const char* kFormatUsage =
     "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "                      [--now YYYY-MM-DDTHH:MM:SS] [--report] [--printer NAME]\n"
+    "                      [--now YYYY-MM-DDTHH:MM:SS]\n"
     "\n"
     "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
     "log DIR/SLV_NEIC_I5_Format.Log beside it.\n"
@@ -66,8 +66,7 @@ constexpr const char* kFormatUsage =
     "                 formats only claims FIRST to LAST, as a test interchange\n"
     "  --now YYYY-MM-DDTHH:MM:SS\n"
     "                 fixes the run's clock, so that the output is reproducible\n"
-    "  --report       prints the summary report of the claim file at the end\n"
-    "  --printer NAME sends the report to this printer as well\n"
+
     "\n"
     "Progress is shown on a terminal; every error message goes to standard error; one summary line\n"
     "(records, claims, seconds, claim file) ends the run.\n"
@@ -113,16 +112,11 @@ int RunFormat(const std::vector<std::string>& args) {
       std::cout << kFormatUsage;
       return 0;
     }
-    if (arg == "--report") {
-      options.report = true;
-      continue;
-    }
     std::string* target = nullptr;
     if (arg == "--out-dir") target = &options.outDir;
     else if (arg == "--file") target = &options.fileName;
     else if (arg == "--dsn") target = &options.dsn;
     else if (arg == "--test-claims") target = &options.testClaims;
-    else if (arg == "--printer") target = &options.printer;
     if (target != nullptr || arg == "--now") {
       if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kFormatUsage);
       const std::string& value = args[++i];
