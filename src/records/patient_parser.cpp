@@ -2,7 +2,6 @@
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
-#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -23,12 +22,9 @@ constexpr LayoutStep kPatientLayout[] = {
 }  // namespace
 
 int16_t ParsePatientRec(const ParseContext& context, const std::string& sRec, PatientRec& patient) {
-  return GuardedParse(context, " ParsePatientRec()  Error: ", [&]() -> int16_t {
-    context.WriteLog("ParsePatientRec()");
-    SplitAndApplyLayout(context, sRec, kPatientLayout, patient.Slots());
-    DealWithPunctuation_Patient(patient.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParsePatientRec()", " ParsePatientRec()  Error: ",
+                                    kPatientLayout, DealWithPunctuation_Patient};
+  return ParseRecord(context, sRec, patient.Slots(), kind);
 }
 
 }  // namespace slv837i

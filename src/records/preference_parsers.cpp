@@ -2,7 +2,6 @@
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
-#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -22,21 +21,15 @@ constexpr LayoutStep kBreakPrefLayout[] = {
 }  // namespace
 
 int16_t ParseCalcPrefRec(const ParseContext& context, const std::string& sRec, CalcPrefRec& calcPref) {
-  return GuardedParse(context, " ParseCalcPrefRec()  Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseCalcPrefRec()");
-    SplitAndApplyLayout(context, sRec, kCalcPrefLayout, calcPref.Slots());
-    DealWithPunctuation_CalcPref(calcPref.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseCalcPrefRec()", " ParseCalcPrefRec()  Error: ",
+                                    kCalcPrefLayout, DealWithPunctuation_CalcPref};
+  return ParseRecord(context, sRec, calcPref.Slots(), kind);
 }
 
 int16_t ParseBreakPrefRec(const ParseContext& context, const std::string& sRec, BreakPrefRec& breakPref) {
-  return GuardedParse(context, " ParseBreakPrefRec()   Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseBreakPrefRec()");
-    SplitAndApplyLayout(context, sRec, kBreakPrefLayout, breakPref.Slots());
-    DealWithPunctuation_BreakPref(breakPref.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseBreakPrefRec()", " ParseBreakPrefRec()   Error: ",
+                                    kBreakPrefLayout, DealWithPunctuation_BreakPref};
+  return ParseRecord(context, sRec, breakPref.Slots(), kind);
 }
 
 }  // namespace slv837i

@@ -6,7 +6,6 @@
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
-#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -65,78 +64,36 @@ constexpr LayoutStep kFacilityLayout[] = {
     Group(21, 30),
 };
 
-// How one person or facility record is read.
-struct ProviderRecordKind {
-  const char* logName;
-  const char* errorMarker;
-  std::span<const LayoutStep> layout;
-  int gateField;  // 0: no gate
-  const char* gridTitle;
-  std::array<int, 15> gridSlots;
-  int npiSlotAfterGrid;  // 0: the layout applies the NPI start date itself
-  void (*punctuation)(std::span<std::string>);
-};
-
-int16_t ParseProviderRecord(const ParseContext& context, const std::string& sRec, std::span<std::string> slots,
-                            const ProviderRecordKind& kind) {
-  return GuardedParse(context, kind.errorMarker, [&]() -> int16_t {
-    context.WriteLog(kind.logName);
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    if (kind.gateField != 0) {
-      if (static_cast<size_t>(kind.gateField) >= fields.size()) throw RunError::SubscriptOutOfRange();
-      if (fields[kind.gateField] != "1") return 0;
-    }
-    ApplyLayout(context, kind.layout, fields, slots);
-    LogGridHeading(context, kind.gridTitle);
-    LogGridValues(context, "Field ", slots, kind.gridSlots);
-    context.WriteLog("");
-    if (kind.npiSlotAfterGrid != 0) NPIStartRule(context, slots, kind.npiSlotAfterGrid, 0);
-    kind.punctuation(slots);
-    return 0;
-  });
-}
-
 }  // namespace
 
 int16_t ParseSProviderRec(const ParseContext& context, const std::string& sRec, SProviderRec& provider) {
-  static constexpr ProviderRecordKind kind{
-      "ParseSProviderRec()", " ParseSProviderRec() Error: ", kSProviderLayout, 0,
-      "=== Servicing Provider Grid Values ===", {{2, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}},
-      SP::sNPI_slot, DealWithPunctuation_SProvider};
-  return ParseProviderRecord(context, sRec, provider.Slots(), kind);
+  static constexpr RecordKind kind{"ParseSProviderRec()", " ParseSProviderRec() Error: ", kSProviderLayout, DealWithPunctuation_SProvider, 0,
+                                      "=== Servicing Provider Grid Values ===", {{2, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}}, SP::sNPI_slot};
+  return ParseRecord(context, sRec, provider.Slots(), kind);
 }
 
 int16_t ParseOProviderRec(const ParseContext& context, const std::string& sRec, OProviderRec& provider) {
-  static constexpr ProviderRecordKind kind{
-      "ParseOProviderRec()", " ParseOProviderRec() Error: ", kOProviderLayout, 39,
-      "=== OProvider Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
-      0, DealWithPunctuation_OProvider};
-  return ParseProviderRecord(context, sRec, provider.Slots(), kind);
+  static constexpr RecordKind kind{"ParseOProviderRec()", " ParseOProviderRec() Error: ", kOProviderLayout, DealWithPunctuation_OProvider, 39,
+                                      "=== OProvider Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}}, 0};
+  return ParseRecord(context, sRec, provider.Slots(), kind);
 }
 
 int16_t ParseReferralRec(const ParseContext& context, const std::string& sRec, ReferralRec& referral) {
-  static constexpr ProviderRecordKind kind{
-      "ParseReferralRec()", " ParseReferralRec() Error: ", kReferralLayout, 37,
-      "=== Referral Grid Values ===", {{2, 32, 33, 34, 35, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53}},
-      0, DealWithPunctuation_Referral};
-  return ParseProviderRecord(context, sRec, referral.Slots(), kind);
+  static constexpr RecordKind kind{"ParseReferralRec()", " ParseReferralRec() Error: ", kReferralLayout, DealWithPunctuation_Referral, 37,
+                                      "=== Referral Grid Values ===", {{2, 32, 33, 34, 35, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53}}, 0};
+  return ParseRecord(context, sRec, referral.Slots(), kind);
 }
 
 int16_t ParseOReferralRec(const ParseContext& context, const std::string& sRec, OReferralRec& referral) {
-  static constexpr ProviderRecordKind kind{
-      "ParseOReferralRec()", " ParseOReferralRec()  Error: ", kOProviderLayout, 39,
-      "=== OReferral Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
-      0, DealWithPunctuation_OReferral};
-  return ParseProviderRecord(context, sRec, referral.Slots(), kind);
+  static constexpr RecordKind kind{"ParseOReferralRec()", " ParseOReferralRec()  Error: ", kOProviderLayout, DealWithPunctuation_OReferral, 39,
+                                      "=== OReferral Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}}, 0};
+  return ParseRecord(context, sRec, referral.Slots(), kind);
 }
 
 int16_t ParseFacilityRec(const ParseContext& context, const std::string& sRec, FacilityRec& facility) {
-  static constexpr ProviderRecordKind kind{
-      "ParseFacilityRec()", " ParseFacilityRec() Error: ", kFacilityLayout, 0,
-      "=== Facility Grid Values ===", {{2, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
-      FA::sNPI_slot, DealWithPunctuation_Facility};
-  return ParseProviderRecord(context, sRec, facility.Slots(), kind);
+  static constexpr RecordKind kind{"ParseFacilityRec()", " ParseFacilityRec() Error: ", kFacilityLayout, DealWithPunctuation_Facility, 0,
+                                      "=== Facility Grid Values ===", {{2, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}, FA::sNPI_slot};
+  return ParseRecord(context, sRec, facility.Slots(), kind);
 }
 
 void ClearReferralStruct(ReferralRec& referral, LogFile& log) {

@@ -50,6 +50,28 @@ void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, s
   ApplyLayout(context, steps, fields, slots);
 }
 
+int16_t ParseRecord(const ParseContext& context, const std::string& sRec, std::span<std::string> slots,
+                    const RecordKind& kind) {
+  return GuardedParse(context, kind.errorMarker, [&]() -> int16_t {
+    context.WriteLog(kind.logName);
+    std::vector<std::string> fields;
+    SplitFields(sRec, fields);
+    if (kind.gateField != 0) {
+      if (static_cast<size_t>(kind.gateField) >= fields.size()) throw RunError::SubscriptOutOfRange();
+      if (fields[kind.gateField] != "1") return 0;
+    }
+    ApplyLayout(context, kind.layout, fields, slots);
+    if (kind.gridTitle != nullptr) {
+      LogGridHeading(context, kind.gridTitle);
+      LogGridValues(context, "Field ", slots, kind.gridSlots);
+      context.WriteLog("");
+    }
+    if (kind.npiSlotAfterGrid != 0) NPIStartRule(context, slots, kind.npiSlotAfterGrid, 0);
+    kind.punctuation(slots);
+    return 0;
+  });
+}
+
 void GenderRule(const ParseContext&, std::span<std::string> slots, int a, int b) {
   if (slots[a] == "F" || slots[a] == "M") return;
   slots[a] = "U";

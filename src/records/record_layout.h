@@ -4,6 +4,7 @@
 // date, country, split at "/"). One mechanism applies any layout.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,24 @@ void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
 // Splits the record text into its fields and applies the layout to the slots.
 void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
                          std::span<std::string> slots);
+
+// How a record is read: its log name and error marker, its layout, an optional gate field (the
+// record is used only when that field is "1"), an optional grid section for the log, an NPI slot
+// whose start-date rule runs after the grid section, and its punctuation routine, applied last.
+struct RecordKind {
+  const char* logName;
+  const char* errorMarker;
+  std::span<const LayoutStep> layout;
+  void (*punctuation)(std::span<std::string> slots);
+  int gateField = 0;               // 0: no gate
+  const char* gridTitle = nullptr;  // nullptr: no grid section
+  std::array<int, 15> gridSlots{};  // grid values 01 to 15
+  int npiSlotAfterGrid = 0;         // 0: none
+};
+
+// Reads a record of that kind into slots: 0, or 3 after a failure queued for the host and logged.
+int16_t ParseRecord(const ParseContext& context, const std::string& sRec, std::span<std::string> slots,
+                    const RecordKind& kind);
 
 // Rules.
 // Slot a keeps "F" or "M"; anything else becomes "U", and slot b (the gender in words) "UNKNOWN".

@@ -2,7 +2,6 @@
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
-#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -17,12 +16,9 @@ constexpr LayoutStep kSubmitterLayout[] = {
 }  // namespace
 
 int16_t ParseSubmitterRec(const ParseContext& context, const std::string& sRec, SubmitterRec& submitter) {
-  return GuardedParse(context, " ParseSubmitterRec() Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseSubmitterRec()");
-    SplitAndApplyLayout(context, sRec, kSubmitterLayout, submitter.Slots());
-    DealWithPunctuation_Submitter(submitter.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseSubmitterRec()", " ParseSubmitterRec() Error: ",
+                                    kSubmitterLayout, DealWithPunctuation_Submitter};
+  return ParseRecord(context, sRec, submitter.Slots(), kind);
 }
 
 }  // namespace slv837i

@@ -5,7 +5,6 @@
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
-#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -52,12 +51,9 @@ constexpr LayoutStep kSubscriberLayout[] = {
 }  // namespace
 
 int16_t ParseSubscriberRec(const ParseContext& context, const std::string& sRec, SubscriberRec& subscriber) {
-  return GuardedParse(context, " ParseSubscriber()  Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseSubscriberRec()");
-    SplitAndApplyLayout(context, sRec, kSubscriberLayout, subscriber.Slots());
-    DealWithPunctuation_Subscriber(subscriber.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseSubscriberRec()", " ParseSubscriber()  Error: ",
+                                    kSubscriberLayout, DealWithPunctuation_Subscriber};
+  return ParseRecord(context, sRec, subscriber.Slots(), kind);
 }
 
 }  // namespace slv837i

@@ -43,21 +43,15 @@ int16_t ParseCCFormRec(const ParseContext& context, const std::string& sRec, CCF
 }
 
 int16_t ParseAmbulanceRec(const ParseContext& context, const std::string& sRec, AmbulanceRec& ambulance) {
-  return GuardedParse(context, " ParseAmbulanceRec() Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseAmbulanceRec()");
-    SplitAndApplyLayout(context, sRec, kAmbulanceLayout, ambulance.Slots());
-    DealWithPunctuation_Ambulance(ambulance.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseAmbulanceRec()", " ParseAmbulanceRec() Error: ",
+                                    kAmbulanceLayout, DealWithPunctuation_Ambulance};
+  return ParseRecord(context, sRec, ambulance.Slots(), kind);
 }
 
 int16_t ParseChiropractorRec(const ParseContext& context, const std::string& sRec, ChiropractorRec& chiropractor) {
-  return GuardedParse(context, " ParseChiropractorRec() Error: ", [&]() -> int16_t {
-    context.WriteLog("ParseChiropractorRec()");
-    SplitAndApplyLayout(context, sRec, kChiropractorLayout, chiropractor.Slots());
-    DealWithPunctuation_Chiropractor(chiropractor.Slots());
-    return 0;
-  });
+  static constexpr RecordKind kind{"ParseChiropractorRec()", " ParseChiropractorRec() Error: ",
+                                    kChiropractorLayout, DealWithPunctuation_Chiropractor};
+  return ParseRecord(context, sRec, chiropractor.Slots(), kind);
 }
 
 }  // namespace slv837i
