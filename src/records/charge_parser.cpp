@@ -79,8 +79,10 @@ void ApplyIcd10Rule(const ParseContext& context, const std::vector<std::string>&
   }
   context.WriteLog("parsing ICD10's because I have field 129 and less than 180 fields");
   Copy(fields, charge, kFirstIcd10Field, kFirstIcd10Slot, kLastIcd10Slot);
-  if (u >= kFirstGridField) Copy(fields, charge, kFirstGridField, kFirstGridSlot, kLastGridSlot);
-  else Empty(charge, kFirstGridSlot, kLastGridSlot);
+  if (u >= kFirstGridField)
+    Copy(fields, charge, kFirstGridField, kFirstGridSlot, kLastGridSlot);
+  else
+    Empty(charge, kFirstGridSlot, kLastGridSlot);
 }
 
 // The text of field 0 after its second comma (up to as many characters as the position of a
@@ -108,7 +110,8 @@ void UnpackExtraModifiers(ChargeRec& charge) {
   std::istringstream words(std::string(Trim(charge.sProcGrid02())));
   std::string word;
   for (int i = 1; i <= 3 && words >> word; ++i) charge.sExtraModifier(i) = word;
-  for (std::string* modifier : {&charge.sModifier1(), &charge.sModifier2(), &charge.sModifier3(), &charge.sModifier4()}) {
+  for (std::string* modifier :
+       {&charge.sModifier1(), &charge.sModifier2(), &charge.sModifier3(), &charge.sModifier4()}) {
     if (!modifier->empty()) continue;
     *modifier = charge.sExtraModifier(1);
     charge.sExtraModifier(1) = charge.sExtraModifier(2);

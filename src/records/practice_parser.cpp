@@ -42,8 +42,9 @@ int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, P
 
     if (FormatTakesStoredAddress(context.gsFormatName) && !practice.sPayToAddress1().empty() &&
         !context.lookups.FetchOriginalPracticeAddress(practice)) {
-      context.diag.AddToMessageArray(MessageQueue::kError,
-                                     context.diag.gsDllName + " ParsePracticeRec had an error when fetching original practice address");
+      context.diag.AddToMessageArray(
+          MessageQueue::kError,
+          context.diag.gsDllName + " ParsePracticeRec had an error when fetching original practice address");
       return 3;
     }
     DealWithPunctuation_Practice(practice.Slots());

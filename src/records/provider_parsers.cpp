@@ -57,42 +57,68 @@ constexpr LayoutStep kReferralLayout[] = {
 };
 
 constexpr LayoutStep kFacilityLayout[] = {
-    Copy(0, 17),
-    Optional(18),
-    Group(19, 20),
-    Rule(CountryRule, FA::sCountry_slot),
-    Group(21, 30),
+    Copy(0, 17), Optional(18), Group(19, 20), Rule(CountryRule, FA::sCountry_slot), Group(21, 30),
 };
 
 }  // namespace
 
 int16_t ParseSProviderRec(const ParseContext& context, const std::string& sRec, SProviderRec& provider) {
-  static constexpr RecordKind kind{"ParseSProviderRec()", " ParseSProviderRec() Error: ", kSProviderLayout, DealWithPunctuation_SProvider, 0,
-                                      "=== Servicing Provider Grid Values ===", {{2, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}}, SP::sNPI_slot};
+  static constexpr RecordKind kind{"ParseSProviderRec()",
+                                   " ParseSProviderRec() Error: ",
+                                   kSProviderLayout,
+                                   DealWithPunctuation_SProvider,
+                                   0,
+                                   "=== Servicing Provider Grid Values ===",
+                                   {{2, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45}},
+                                   SP::sNPI_slot};
   return ParseRecord(context, sRec, provider.Slots(), kind);
 }
 
 int16_t ParseOProviderRec(const ParseContext& context, const std::string& sRec, OProviderRec& provider) {
-  static constexpr RecordKind kind{"ParseOProviderRec()", " ParseOProviderRec() Error: ", kOProviderLayout, DealWithPunctuation_OProvider, 39,
-                                      "=== OProvider Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}}, 0};
+  static constexpr RecordKind kind{"ParseOProviderRec()",
+                                   " ParseOProviderRec() Error: ",
+                                   kOProviderLayout,
+                                   DealWithPunctuation_OProvider,
+                                   39,
+                                   "=== OProvider Grid Values ===",
+                                   {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
+                                   0};
   return ParseRecord(context, sRec, provider.Slots(), kind);
 }
 
 int16_t ParseReferralRec(const ParseContext& context, const std::string& sRec, ReferralRec& referral) {
-  static constexpr RecordKind kind{"ParseReferralRec()", " ParseReferralRec() Error: ", kReferralLayout, DealWithPunctuation_Referral, 37,
-                                      "=== Referral Grid Values ===", {{2, 32, 33, 34, 35, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53}}, 0};
+  static constexpr RecordKind kind{"ParseReferralRec()",
+                                   " ParseReferralRec() Error: ",
+                                   kReferralLayout,
+                                   DealWithPunctuation_Referral,
+                                   37,
+                                   "=== Referral Grid Values ===",
+                                   {{2, 32, 33, 34, 35, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53}},
+                                   0};
   return ParseRecord(context, sRec, referral.Slots(), kind);
 }
 
 int16_t ParseOReferralRec(const ParseContext& context, const std::string& sRec, OReferralRec& referral) {
-  static constexpr RecordKind kind{"ParseOReferralRec()", " ParseOReferralRec()  Error: ", kOProviderLayout, DealWithPunctuation_OReferral, 39,
-                                      "=== OReferral Grid Values ===", {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}}, 0};
+  static constexpr RecordKind kind{"ParseOReferralRec()",
+                                   " ParseOReferralRec()  Error: ",
+                                   kOProviderLayout,
+                                   DealWithPunctuation_OReferral,
+                                   39,
+                                   "=== OReferral Grid Values ===",
+                                   {{2, 34, 35, 36, 37, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
+                                   0};
   return ParseRecord(context, sRec, referral.Slots(), kind);
 }
 
 int16_t ParseFacilityRec(const ParseContext& context, const std::string& sRec, FacilityRec& facility) {
-  static constexpr RecordKind kind{"ParseFacilityRec()", " ParseFacilityRec() Error: ", kFacilityLayout, DealWithPunctuation_Facility, 0,
-                                      "=== Facility Grid Values ===", {{2, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}, FA::sNPI_slot};
+  static constexpr RecordKind kind{"ParseFacilityRec()",
+                                   " ParseFacilityRec() Error: ",
+                                   kFacilityLayout,
+                                   DealWithPunctuation_Facility,
+                                   0,
+                                   "=== Facility Grid Values ===",
+                                   {{2, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+                                   FA::sNPI_slot};
   return ParseRecord(context, sRec, facility.Slots(), kind);
 }
 

@@ -23,8 +23,8 @@ void SetFallback(std::span<std::string> slots, const LayoutStep& step) {
 
 }  // namespace
 
-void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
-                 const std::vector<std::string>& fields, std::span<std::string> slots) {
+void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps, const std::vector<std::string>& fields,
+                 std::span<std::string> slots) {
   const int count = static_cast<int>(fields.size());
   for (const LayoutStep& step : steps) {
     switch (step.kind) {
@@ -33,8 +33,10 @@ void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
         break;
       case LayoutStep::Kind::Optional:
       case LayoutStep::Kind::Group:
-        if (count > step.firstField) CopyFields(fields, slots, step);
-        else SetFallback(slots, step);
+        if (count > step.firstField)
+          CopyFields(fields, slots, step);
+        else
+          SetFallback(slots, step);
         break;
       case LayoutStep::Kind::Rule:
         step.rule(context, slots, step.firstField, step.lastField);
@@ -84,7 +86,9 @@ void NPIStartRule(const ParseContext& context, std::span<std::string> slots, int
   if (context.clock.Today() < kNPIStartDate) slots[a].clear();
 }
 
-void CountryRule(const ParseContext&, std::span<std::string> slots, int a, int) { slots[a] = NormalizeCountry(slots[a]); }
+void CountryRule(const ParseContext&, std::span<std::string> slots, int a, int) {
+  slots[a] = NormalizeCountry(slots[a]);
+}
 
 void SplitAtSlashRule(const ParseContext&, std::span<std::string> slots, int a, int b) {
   std::string value = slots[a];
