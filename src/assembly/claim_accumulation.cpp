@@ -7,6 +7,7 @@
 #include "assembly/line_note_ndc.h"
 #include "core/number_text.h"
 #include "records/text_helpers.h"
+#include "state/open_claim.h"
 #include "x12/code_tables.h"
 
 namespace slv837i {
@@ -18,14 +19,6 @@ bool Contains(std::string_view text, std::string_view token) { return text.find(
 std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
 
 }  // namespace
-
-bool ClaimAssembler::ExtensionValue(int n, std::string_view code, std::string& value) const {
-  return GetExtValue(n, code, value, [this](int recordType) -> const std::string* {
-    const ExtDataRec* ext = recordType >= 6000 ? run_.g_LastGroup->ExtensionOfType(recordType)
-                                               : run_.LastTop.ExtensionOfType(recordType);
-    return ext == nullptr ? nullptr : &ext->sData();
-  });
-}
 
 int16_t ClaimAssembler::GetNextDetailIndex() {
   try {
@@ -222,15 +215,20 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
 
   // Units per billed insurance, "*"-separated, from extension key 20017.
   std::string value;
-  if (ExtensionValue(2, "20017", value)) {
+  if (GetClaimExtValue(run_, "20017", value)) {
     const std::vector<std::string> units = SplitText(Trim(value), "*");
     const int billed = ToInt16(std::trunc(Val(charge.sBilledInsSeq())));
     if (billed >= 1 && billed <= 4 && static_cast<size_t>(billed) <= units.size() && Val(units[billed - 1]) != 0)
       line.dfUnits = Val(units[billed - 1]);
   }
   if (Contains(line.sLineNote, "NDC ")) ParseLineNoteNDC(run_.diag, line.sLineNote, line.sNoteDrugCode);
-  if (ExtensionValue(2, "20010", value)) line.drugCodes.Fill_Me(value);
-  if (ExtensionValue(2, "20015", value)) line.sExt20015 = value;
+  if (GetClaimExtValue(run_, "20010", value)) line.drugCodes.Fill_Me(value);
+  if (GetClaimExtValue(run_, "20015", value)) line.sExt20015 = value;
+  for (int16_t n = 1; n <= CCFormInfoArray::kPositions; ++n) {
+    const CCFormInfo& answer = group.ccForms.GetCustomFormInfo(n);
+    if (answer.sChargeCustomForm.empty()) break;
+    line.ccForms.push_back(answer);
+  }
   return 0;
 }
 
@@ -244,7 +242,7 @@ int16_t ClaimAssembler::FillDetailInsInfo(DetailLine& line) {
     info.bBillingInsurance = false;
     info.sNUVInsuranceCategoryCd = other.slot[53];
     info.sMedigap = other.slot[73];
-    info.sCrossOver = other.slot[68];
+    info.sCrossOver = other.sCrossOver().substr(0, 1);
     info.curAmtPayerPaid = Currency::FromText(other.slot[23]);
     info.curAmtAllowed = Currency::FromText(other.slot[22]);
     info.curAmtDeductible = Currency::FromText(other.slot[74]);

@@ -49,7 +49,6 @@ class ClaimAssembler {
  private:
   void ApplyOver90DayRule();
   void SetDisciplineFlags(const ChargeRec& charge);
-  bool ExtensionValue(int n, std::string_view code, std::string& value) const;
   void ReportError(std::string_view marker, bool withBox);
 
   RunState& run_;

@@ -3,7 +3,12 @@
 #include <cstdio>
 
 #include "assembly/claim_assembler.h"
+#include "state/open_claim.h"
+#include "x12/claim_header.h"
 #include "x12/envelope.h"
+#include "x12/other_subscriber_loops.h"
+#include "x12/service_lines.h"
+#include "x12/subscriber_loops.h"
 
 namespace slv837i {
 
@@ -46,9 +51,7 @@ int16_t ClaimAssembler::CheckForOtherRecs() {
                   {"WriteGroupTrailer() kickedoff from CheckOtherRecs()  NeedNewPractice", WriteGroupTrailer}},
                  status) == 3)
       return 3;
-    // One interchange per claim file: its header is written once, before the first group. The
-    // receiver the header names stays the receiver of every group and submitter loop.
-    run_.LastTop.submitter.sReceiverId() = kReceiverId;
+    // One interchange per claim file: its header is written once, before the first group.
     if (!run_.bInterchangeOpen &&
         RunSteps(run_, {{"SetupSUBMITTER() kickedoff from CheckOtherRecs()  NeedNewPractice", SetupSUBMITTER}},
                  status) == 3)
@@ -56,6 +59,9 @@ int16_t ClaimAssembler::CheckForOtherRecs() {
     if (RunSteps(run_, {{"SetupGROUP() kickedoff from CheckOtherRecs()  NeedNewPractice", SetupGROUP}}, status) == 3)
       return 3;
     run_.NeedNewPractice = false;
+    // A functional group holds transaction sets: the new group opens its own, with the
+    // billing-provider loops of the new practice.
+    run_.NeedNewProvider = true;
   }
   if (run_.NeedNewProvider) {
     if (RunSteps(run_,
@@ -71,6 +77,11 @@ int16_t ClaimAssembler::CheckForOtherRecs() {
 
 int16_t ClaimAssembler::WriteClaim() {
   run_.WriteLog("WriteClaim()");
+  // A claim is its service lines: without one there is nothing to write or count.
+  if (LinesInUse(run_) == 0) {
+    run_.WriteLog("WriteClaim() - no service line in use, no claim written");
+    return 0;
+  }
   if (CheckForOtherRecs() == 3) {
     run_.WriteLog("WriteClaim Had an Error in CheckForOtherRecs()");
     return 3;
@@ -79,9 +90,16 @@ int16_t ClaimAssembler::WriteClaim() {
   ++run_.glTotalClaims;
   run_.WriteLog(">> Writing Claim for: " + run_.LastTop.patient.sLastName() + ", " + run_.LastTop.patient.sFirstName());
 
+  for (int16_t (*writer)(RunState&) : {WriteSubscriber, WriteSubscriberName, WritePayer}) {
+    if (writer(run_) == 3) return 3;
+  }
+  if (PatientLoopIsDue(run_) && WritePatient(run_) == 3) return 3;
+  if (WriteClaimHeader(run_) == 3 || WriteOtherInsurances(run_) == 3) return 3;
+
   for (int16_t i = 1; i <= run_.giDetailSize && run_.DETAILArray[i - 1].sInUse == "Y"; ++i) {
     const DetailLine& line = run_.DETAILArray[i - 1];
     run_.WriteLog(">> Procedure: " + line.sProcedureCode + " " + ChargeForLog(line.curLineCharge));
+    if (Write_Detail_Records(run_, i) == 3) return 3;
   }
 
   run_.WriteLog("WriteClaimTrailer() being called by WriteClaim()");

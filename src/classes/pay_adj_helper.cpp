@@ -3,7 +3,6 @@
 #include "slv837i/pay_adj_helper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -27,20 +26,6 @@ double ReadUnits(std::string_view item) {
   double value = Val(item);
   if (!std::isfinite(value)) throw RunError::Overflow();
   return value;
-}
-
-// A double in its shortest plain decimal form, as the run time writes a number: at most fifteen
-// significant digits (so that 0.1 + 0.2 is written 0.3), no exponent, no trailing zeros.
-std::string PlainNumberText(double value) {
-  if (value == 0) return "0";  // also for -0
-  char buffer[512];
-  // Round to fifteen significant digits, then write the shortest text that reads back as that
-  // rounded value; both steps are independent of the locale.
-  auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-  double rounded = value;
-  std::from_chars(buffer, scientific.ptr, rounded);
-  auto fixed = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
-  return std::string(buffer, fixed.ptr);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ int16_t FormatRun::ProcessEndOfFile() {
       run.WriteLog("VC++ says there was a Fatal Error (or zero records)");
     } else {
       // The open claim, then SE, GE and IEA; the first failure stops them and leaves the file open.
-      for (auto step : {+[](FormatRun& f) { return f.assembler.WriteClaim(); },
+      // A full test-claim window takes no further claim: the open one holds only the charges that
+      // arrived before the window closed.
+      for (auto step : {+[](FormatRun& f) { return f.TestClaimWindowIsFull() ? int16_t{0} : f.assembler.WriteClaim(); },
                         +[](FormatRun& f) { return WriteBatchTrailer(f.run); },
                         +[](FormatRun& f) { return WriteGroupTrailer(f.run); },
                         +[](FormatRun& f) { return WriteFileTrailer(f.run); }}) {
@@ -38,7 +40,7 @@ int16_t FormatRun::ProcessEndOfFile() {
 
     if (queue.GetNextEntryNr() > 1) {
       run.WriteLog("ProcessEndOfFile:  Had extra messages in error array");
-      status = 1;
+      status = std::max<int16_t>(status, 1);  // a failure (3) stays a failure
     }
     CloseLog();
     if (!queue.Empty()) status = std::max<int16_t>(status, 1);  // the log could not be written

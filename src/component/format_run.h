@@ -48,6 +48,9 @@ class FormatRun {
   void CloseLog();
   void DeleteLog();
 
+  // The test-claim window is on and has counted its last claim: further records are ignored.
+  bool TestClaimWindowIsFull() const { return run.gbTestClaims && run.giclaims_counted >= run.giTestClaims_Ending; }
+
   // Checks of the output names; each queues its message 3 when it fails.
   bool HaveOutputPath();
   bool HaveASCIIFilenm();
@@ -83,6 +86,7 @@ class FormatRun {
 
   int16_t DispatchRecord(std::string_view recordType, const std::string& sRec);
   int16_t FormatRecordError(const std::string& strKey);
+  bool RefuseNegativeBatchNumber(const std::string& strKey);
 
   std::vector<std::string> keyFields_;  // the fields of the current record key
 };

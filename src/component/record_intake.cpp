@@ -1,5 +1,7 @@
 // FormatRecord: one call per input record. Counts it, opens the claim file and the log on the
 // first record, honours the test-claim window, and dispatches on the record type of its key.
+#include <cmath>
+
 #include "component/format_run.h"
 #include "component/record_actions.h"
 #include "core/number_text.h"
@@ -31,6 +33,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     if (firstRecord) {
       if (!HaveASCIIFilenm()) return 1;
       HereIsAMessage("5", "2");
+      if (RefuseNegativeBatchNumber(strKey)) return 3;
       if (OpenASCIIout(run) == 3) return 3;
     }
 
@@ -38,7 +41,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     if (log.giLogLevel != 0) log.WriteLine(SignedText(run.glRecordCount) + strKey + sRec);
     run.WriteLog("FormatRecord()");
 
-    if (run.gbTestClaims && run.giclaims_counted >= run.giTestClaims_Ending) {
+    if (TestClaimWindowIsFull()) {
       run.WriteLog("...ignoring, we already have testclaims_ending= " + SignedText(run.giTestClaims_Ending) +
                    " claims_counted= " + SignedText(run.giclaims_counted));
       return 0;
@@ -73,6 +76,20 @@ int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string
   }
   int16_t status = action->handle(*this, sRec);
   return action->isParser && status == 3 ? 1 : status;
+}
+
+// Control numbers are built from the batch number of the first record's key; one below 0 would
+// make them negative. Such a run is refused before its claim file is started, and the next record
+// is again taken as the first.
+bool FormatRun::RefuseNegativeBatchNumber(const std::string& strKey) {
+  std::vector<std::string> fields;
+  SplitFields(strKey, fields);
+  if (fields.size() <= kKeyBatchNumber || std::nearbyint(Val(fields[kKeyBatchNumber])) >= 0) return false;
+  run.diag.AddToMessageArray(MessageQueue::kError, "Batch number " + fields[kKeyBatchNumber] +
+                                                       " of the record key is below 0: no claim file is started");
+  run.WriteLog("Batch number " + fields[kKeyBatchNumber] + " is below 0, record refused");
+  run.glRecordCount = 0;
+  return true;
 }
 
 // The second message of the error path: which record failed, with its key.

@@ -1,6 +1,7 @@
 // Number and text conversions: signed number text, numeric value of a text, checked integers.
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +68,18 @@ namespace {
 double RoundHalfEven(double value) { return std::nearbyint(value); }  // default mode: to even
 
 }  // namespace
+
+std::string PlainNumberText(double value) {
+  if (value == 0) return "0";  // also for -0
+  char buffer[512];
+  // Round to fifteen significant digits, then write the shortest text that reads back as that
+  // rounded value; both steps are independent of the locale.
+  auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  double rounded = value;
+  std::from_chars(buffer, scientific.ptr, rounded);
+  auto fixed = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+  return std::string(buffer, fixed.ptr);
+}
 
 int16_t ToInt16(double value) {
   double r = RoundHalfEven(value);

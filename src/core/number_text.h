@@ -22,6 +22,10 @@ int32_t ToInt32(double value);
 // The numeric value of a text as a 16-bit integer (Val, then ToInt16).
 inline int16_t ValInt16(std::string_view text) { return ToInt16(Val(text)); }
 
+// A double in its shortest plain decimal form, as the run time writes a number: at most fifteen
+// significant digits (so that 0.1 + 0.2 is written 0.3), no exponent, no trailing zeros.
+std::string PlainNumberText(double value);
+
 // A boolean as the run time writes it: "True" or "False".
 inline const char* BoolText(bool value) { return value ? "True" : "False"; }
 

@@ -38,7 +38,7 @@ int16_t ParseBProviderRec(const ParseContext& context, const std::string& sRec, 
     SplitAtSlashRule(context, provider.Slots(), B::sGrid01_slot, B::sGrid01Second_slot);
     DealWithPunctuation_BProvider(provider.Slots());
     return 0;
-  });
+  }, [&] { DealWithPunctuation_BProvider(provider.Slots()); });
 }
 
 }  // namespace slv837i

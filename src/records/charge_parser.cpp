@@ -164,7 +164,7 @@ int16_t ParseChargeRec(const ParseContext& context, const std::string& sRec, Cha
     DealWithPunctuation_Charge(charge.Slots());
     ApplyNoteRule(charge);
     return 0;
-  });
+  }, [&] { DealWithPunctuation_Charge(charge.Slots()); });
 }
 
 }  // namespace slv837i

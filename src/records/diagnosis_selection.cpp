@@ -58,6 +58,8 @@ void SelectDiagnosisCodeSet(const ParseContext& context, ChargeRec& charge, cons
     Date ready = context.lookups.ICD10ReadyDate(insurance.sAltPayerId(), insurance.sInsuranceId());
     // A service date that is no date is not on or after the readiness date.
     auto serviceDate = ParseMonthDayYear(charge.sServiceDate());
+    if (!serviceDate)
+      context.WriteLog(">> Diags:  Service date '" + charge.sServiceDate() + "' is not a date, using ICD9");
     charge.sDiagCodeSet() = serviceDate && *serviceDate >= ready ? "10" : "9";
   }
 

@@ -49,7 +49,7 @@ int16_t ParseInsuranceRec(const ParseContext& context, const std::string& sRec, 
 
     SetPayerFlags(insurance);
     return 0;
-  });
+  }, [&] { DealWithPunctuation_Insurance(insurance.Slots()); });
 }
 
 }  // namespace slv837i

@@ -65,7 +65,7 @@ int16_t ParseOInsuranceRec(const ParseContext& context, const std::string& sRec,
       context.WriteLog("ParseOIns  This-followed is now True");
     }
     return 0;
-  });
+  }, [&] { DealWithPunctuation_OInsurance(insurance.Slots()); });
 }
 
 }  // namespace slv837i

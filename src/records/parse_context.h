@@ -32,4 +32,18 @@ int16_t GuardedParse(const ParseContext& context, std::string_view marker, Body 
   }
 }
 
+// The same for a parser whose record has a punctuation routine: it runs on the failure path too,
+// so that a record that failed half way leaves no unsafe character in its slots either.
+template <typename Body, typename Punctuation>
+int16_t GuardedParse(const ParseContext& context, std::string_view marker, Body body, Punctuation punctuation) {
+  try {
+    return body();
+  } catch (...) {
+    RunError error = AsRunError(std::current_exception());
+    punctuation();
+    context.diag.ReportError(marker, error);
+    return 3;
+  }
+}
+
 }  // namespace slv837i

@@ -42,6 +42,8 @@ int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, P
 
     if (FormatTakesStoredAddress(context.gsFormatName) && !practice.sPayToAddress1().empty() &&
         !context.lookups.FetchOriginalPracticeAddress(practice)) {
+      // The record still counts as received: its texts are cleaned all the same.
+      DealWithPunctuation_Practice(practice.Slots());
       context.diag.AddToMessageArray(
           MessageQueue::kError,
           context.diag.gsDllName + " ParsePracticeRec had an error when fetching original practice address");
@@ -49,7 +51,7 @@ int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, P
     }
     DealWithPunctuation_Practice(practice.Slots());
     return 0;
-  });
+  }, [&] { DealWithPunctuation_Practice(practice.Slots()); });
 }
 
 }  // namespace slv837i

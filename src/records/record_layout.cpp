@@ -71,7 +71,7 @@ int16_t ParseRecord(const ParseContext& context, const std::string& sRec, std::s
     if (kind.npiSlotAfterGrid != 0) NPIStartRule(context, slots, kind.npiSlotAfterGrid, 0);
     kind.punctuation(slots);
     return 0;
-  });
+  }, [&] { kind.punctuation(slots); });
 }
 
 void GenderRule(const ParseContext&, std::span<std::string> slots, int a, int b) {

@@ -1,7 +1,5 @@
 // The subscriber record (type 5000). From field 45 on, field n goes to slot n + 1: slot 45 holds
 // the country code the host may send with the state in field 38 ("NY~US").
-#include <algorithm>
-
 #include "records/punctuation.h"
 #include "records/record_layout.h"
 #include "records/record_parsers.h"
@@ -24,8 +22,7 @@ void ReleaseRule(const ParseContext&, std::span<std::string> slots, int release,
   }
 }
 
-// "NY~US": the state before the "~", and as many characters from the end as the state has for
-// the country.
+// "NY~US": the state before the "~", the country after it.
 void StateSplitRule(const ParseContext&, std::span<std::string> slots, int state, int country) {
   const std::string field = slots[state];
   size_t tilde = field.find('~');
@@ -34,7 +31,7 @@ void StateSplitRule(const ParseContext&, std::span<std::string> slots, int state
     return;
   }
   slots[state] = field.substr(0, tilde);
-  slots[country] = field.substr(field.size() - std::min(tilde, field.size()));
+  slots[country] = field.substr(tilde + 1);
 }
 
 constexpr LayoutStep kSubscriberLayout[] = {

@@ -129,9 +129,9 @@ void NPILegacyTable::FetchNPILegacyDates(const std::string& payorOrg, const std:
         break;
       }
     }
-    gbNPILegacyDatePassed = chosen->date <= run_.clock.Today();
+    run_.gbNPILegacyDatePassed = chosen->date <= run_.clock.Today();
     run_.WriteLog(std::string(">> NPILegacyDate Bailing on ") + chosen->name + "  datepassed = " +
-                  BoolText(gbNPILegacyDatePassed));
+                  BoolText(run_.gbNPILegacyDatePassed));
   } catch (...) {
     run_.diag.ReportErrorWithBox(" FetchNPILegacyDates  Error:", AsRunError(std::current_exception()));
   }

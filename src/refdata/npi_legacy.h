@@ -41,8 +41,7 @@ class NPILegacyTable {
   Date g_NPILegacy_BillFormDate = kNotSet;
   Date g_NPILegacy_PayorOrgDate = kNotSet;
   Date g_NPILegacy_InsuranceIHCodeDate = kNotSet;
-  // The legacy identifiers' stop date has passed: writers leave them out.
-  bool gbNPILegacyDatePassed = true;
+  // FetchNPILegacyDates sets the run's legacy-ID cut-off flag, gbNPILegacyDatePassed.
 
  private:
   bool LoadFromDatabase(HostDatabase& database);

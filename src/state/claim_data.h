@@ -16,6 +16,7 @@
 #include "records/oinsurance_rec.h"
 #include "records/oprovider_rec.h"
 #include "records/referral_rec.h"
+#include "slv837i/cc_form_info.h"
 #include "slv837i/currency.h"
 #include "slv837i/ins_info.h"
 #include "slv837i/ndc_info.h"
@@ -59,6 +60,7 @@ struct DetailLine {
   NDCInfoArray drugCodes;
   std::array<std::string, 3> sNoteDrugCode;
   std::string sExt20015;
+  std::vector<CCFormInfo> ccForms;  // the group's custom-form answers, in their order
 };
 
 // One entry of the claim's diagnosis list.
@@ -67,19 +69,43 @@ struct DiagEntry {
   std::string sIndicator;  // the second half of the charge's diagnosis pair
 };
 
-// The open claim's totals.
+// The open claim's totals, and the claim-header values the claim writers share.
 struct ClaimTotals {
   Currency curTotalCharge;
   Currency curTotalPatientPaid;
   std::string sBillInstructions;  // every line's bill instructions, each framed by "~"
   InsInfoArray insurances;        // the sum of the lines' insurances
 
-  void Clear() {
-    curTotalCharge = Currency();
-    curTotalPatientPaid = Currency();
-    sBillInstructions.clear();
-    insurances.Empty_Me();
-  }
+  // Filled when the claim header is written.
+  std::string sFacilityCode;       // place of service of the last charge
+  std::string sAssignmentCode;     // CLM07
+  std::string sBenefitsAssignment;  // CLM08, "Y" or "N"
+  std::string sAdmissionDate;
+  std::string sAdmissionHour;
+  std::string sDischargeDate;
+  std::string sDischargeHour;
+  std::string sPriorAuthorization;
+  std::array<std::string, 12> sDiagCode;  // the diagnosis list without dots
+
+  void Clear() { *this = ClaimTotals(); }
+};
+
+// Who bills in a transaction set, as the billing-provider loop wrote it: the practice (an
+// organisation) or the billing provider (a person).
+struct BillingEntity {
+  std::string sName;  // organisation name, or the person's last name
+  std::string sFirstName;
+  std::string sAddress1;
+  std::string sAddress2;
+  std::string sCity;
+  std::string sState;
+  std::string sZip;
+  std::string sPhoneArea;
+  std::string sPhone;
+  std::string sPhoneExt;
+  std::string sTaxId;
+  std::string sLegacyId;    // the payer's identifier of the billing entity
+  std::string sBillingNPI;  // the NPI written in 2010AA, "" when none
 };
 
 }  // namespace slv837i

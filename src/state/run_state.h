@@ -105,6 +105,16 @@ struct RunState {
   int32_t glControlNr = 0;
   bool bInterchangeOpen = false;   // an ISA has been written
   bool bBillingAsPractice = true;  // the practice bills (even billing level), else the provider
+  BillingEntity billingEntity;     // who bills in the current transaction set (2010AA)
+  int32_t iSubscriberHL = 0;       // HL number of the claim's subscriber level, parent of 2000C
+
+  // The legacy-ID cut-off flag of the insurance in force: its payer no longer takes
+  // payer-assigned legacy identifiers beside the NPI, so the writers leave them out.
+  bool gbNPILegacyDatePassed = true;
+
+  // The statement period of the claim being written (CCYYMMDD).
+  std::string msStatementFromDate;
+  std::string msStatementToDate;
 
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;

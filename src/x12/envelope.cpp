@@ -5,18 +5,14 @@
 
 #include "core/number_text.h"
 #include "records/text_helpers.h"
+#include "x12/billing_provider_loops.h"
+#include "x12/segment.h"
 #include "x12/segment_writer.h"
 #include "x12/taxonomy.h"
 
 namespace slv837i {
 
 namespace {
-
-// Writes a segment of the transaction set: counted, then written.
-int16_t WriteCounted(RunState& run, std::string segment) {
-  IncrementSegmentCount(run);
-  return WriteASCIIOUT(run, segment);
-}
 
 int16_t WriteUncounted(RunState& run, std::string segment) { return WriteASCIIOUT(run, segment); }
 
@@ -39,13 +35,19 @@ int32_t GroupControlNumber(const RunState& run) { return run.iBatchNumber * 1000
 
 int32_t TransactionSetControlNumber(const RunState& run) { return run.iBatchNumber * 10000 + run.iBatchCount; }
 
+std::string TransactionSetControlText(const RunState& run) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(TransactionSetControlNumber(run)));
+  return digits;
+}
+
 std::string BuildISA(const RunState& run) {
   const SubmitterRec& submitter = run.LastTop.submitter;
   const std::string& password = submitter.sISAPassword();
   std::string isa = "ISA*00*" + std::string(10, ' ');
   isa += "*" + std::string(password.empty() ? "00" : "01");
-  isa += "*" + Fixed(password, 10);
-  isa += "*ZZ*" + Fixed(submitter.sSubmitterId(), 15);
+  isa += "*" + Fixed(CleanElement(password), 10);
+  isa += "*ZZ*" + Fixed(CleanElement(submitter.sSubmitterId()), 15);
   isa += "*ZZ*" + Fixed(kReceiverId, 15);
   isa += "*" + run.sISADate.substr(2, 6);
   isa += "*" + run.sISATime;
@@ -79,14 +81,17 @@ int16_t SetupGROUP(RunState& run) {
     run.WriteLog("SetupGROUP()");
     run.WriteLog("Setting up GROUP...");
     ++run.iGroupCount;
-    const SubmitterRec& submitter = run.LastTop.submitter;
+    SubmitterRec& submitter = run.LastTop.submitter;
+    submitter.sReceiverId() = kReceiverId;
     const std::string& sender = submitter.sGSSenderId().empty() ? submitter.sSubmitterId() : submitter.sGSSenderId();
     const std::string& receiver =
         submitter.sGSReceiverId().empty() ? submitter.sReceiverId() : submitter.sGSReceiverId();
     run.glControlNr = GroupControlNumber(run);
     run.WriteLog("@@ GS Group");
-    return WriteUncounted(run, "GS*HC*" + sender + "*" + receiver + "*" + run.sISADate + "*" + run.sISATime + "*" +
-                                   std::to_string(run.glControlNr) + "*X*" + kImplementationGuide);
+    Segment gs("GS");
+    gs << "HC" << sender << receiver << run.sISADate << run.sISATime << std::to_string(run.glControlNr) << "X"
+       << kImplementationGuide;
+    return WriteUncounted(run, gs.Text());
   } catch (...) {
     run.diag.ReportError(" SetupGROUP() Error: ", AsRunError(std::current_exception()));
     return 3;
@@ -106,40 +111,41 @@ int16_t SetUpBATCH(RunState& run) {
     ++run.iBatchCount;
     run.WriteLog("@@ ST Batch Header " + SignedText(billingLevel));
     run.glControlNr = TransactionSetControlNumber(run);
-    int16_t status = WriteCounted(run, "ST*837*" + std::to_string(run.glControlNr) + "*" + kImplementationGuide);
-    if (status == 3) return 3;
+    LoopWriter loop(run);
+    loop.Write(Segment("ST") << "837" << TransactionSetControlText(run) << kImplementationGuide);
 
     ++run.iBHTCount;
     DateTime now = run.clock.Now();
     char hhmmss[8];
     std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", now.hour, now.minute, now.second);
-    status = WriteCounted(run, "BHT*0019*00*" + std::to_string(run.iBHTCount) + "*" + FormatYYYYMMDD(now.date) + "*" +
-                                   hhmmss + "*CH");
-    if (status == 3) return 3;
+    loop.Write(Segment("BHT") << "0019" << "00" << std::to_string(run.iBHTCount) << FormatYYYYMMDD(now.date) << hhmmss
+                              << "CH");
 
-    std::string submitterName(Trim(std::string_view(submitter.sSubmitterName()).substr(0, 35)));
-    status = WriteCounted(run, "NM1*41*2*" + submitterName + "*****46*" + submitter.sSubmitterId());
-    if (status == 3) return 3;
-
+    // 1000A submitter and its contact.
+    loop.Write(Segment("NM1") << "41" << "2" << Cut(submitter.sSubmitterName(), 35) << "" << "" << "" << ""
+                              << "46" << submitter.sSubmitterId());
     std::string phone = submitter.sContactPhone().empty() ? "0000000000"
                                                           : submitter.sContactPhoneArea() + submitter.sContactPhone();
-    status = WriteCounted(run, "PER*IC*" + submitter.sContactName() + "*TE*" + phone);
-    if (status == 3) return 3;
+    loop.Write(Segment("PER") << "IC" << submitter.sContactName() << "TE" << phone);
 
+    // 1000B receiver: the clearinghouse, whatever the submitter record named.
     run.LastTop.submitter.sReceiverName() = kReceiverName;
-    status = WriteCounted(run, std::string("NM1*40*2*") + kReceiverName + "*****46*" + submitter.sReceiverId());
-    if (status == 3) return 3;
+    run.LastTop.submitter.sReceiverId() = kReceiverId;
+    loop.Write(Segment("NM1") << "40" << "2" << kReceiverName << "" << "" << "" << "" << "46" << kReceiverId);
 
+    // 2000A billing provider level and its specialty.
     run.iHLCount = 1;
-    status = WriteCounted(run, "HL*1**20*1");
-    if (status == 3) return 3;
-
+    loop.Write(Segment("HL") << "1" << "" << "20" << "1");
     std::string taxonomy = PickTaxonomy(run, "2");
     const InsuranceRec& insurance = top.insurance;
     if (insurance.bPayer12B35 || insurance.bPayer12M35 || insurance.bPayerSKNY0 || insurance.bPayerSMOH0)
       taxonomy = run.bBillingAsPractice ? top.practice.sTaxonomy() : top.provider.sTaxonomy();
     if (taxonomy.empty()) taxonomy = "282N00000X";
-    return WriteCounted(run, "PRV*BI*PXC*" + taxonomy);
+    loop.Write(Segment("PRV") << "BI" << "PXC" << taxonomy);
+
+    // 2010AA and 2010AB.
+    if (loop.Failed()) return 3;
+    return WriteBillingProviderLoops(run);
   } catch (...) {
     run.diag.ReportError(" SetUpBATCH() Error: ", AsRunError(std::current_exception()));
     return 3;
@@ -166,8 +172,8 @@ int16_t WriteBatchTrailer(RunState& run) {
     }
     IncrementSegmentCount(run);
     run.WriteLog("@@ SE Batch Trailer (Transaction Set Trailer)");
-    int16_t status = WriteUncounted(
-        run, "SE*" + std::to_string(run.glSegmentCount) + "*" + std::to_string(TransactionSetControlNumber(run)));
+    int16_t status =
+        WriteUncounted(run, "SE*" + std::to_string(run.glSegmentCount) + "*" + TransactionSetControlText(run));
     if (status != 3) {
       run.glSegmentCount = 0;
       run.iClaimsInBatch = 0;

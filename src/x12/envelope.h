@@ -28,6 +28,8 @@ int16_t WriteFileTrailer(RunState& run);
 std::string InterchangeControlNumber(const RunState& run);
 int32_t GroupControlNumber(const RunState& run);
 int32_t TransactionSetControlNumber(const RunState& run);
+// ST02/SE02 as written: at least four digits.
+std::string TransactionSetControlText(const RunState& run);
 
 // The 105-character ISA segment for the submitter in force.
 std::string BuildISA(const RunState& run);

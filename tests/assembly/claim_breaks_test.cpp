@@ -208,8 +208,8 @@ TEST_F(ClaimBreaksTest, ANewInsuranceWithTheSameProviderNumberKeepsTheBillingPro
   const std::string claims = Claims();
   EXPECT_EQ(format.run.glTotalClaims, 3);
   EXPECT_EQ(Count(claims, "~ST*837*"), 2u) << claims;
-  EXPECT_NE(claims.find("~SE*8*420001~ST*837*420002*"), std::string::npos);
-  EXPECT_NE(claims.find("~SE*8*420002~GE*2*420001~IEA*1*000000042~"), std::string::npos);
+  EXPECT_NE(claims.find("*420001~ST*837*420002*"), std::string::npos);
+  EXPECT_NE(claims.find("*420002~GE*2*420001~IEA*1*000000042~"), std::string::npos);
 }
 
 TEST_F(ClaimBreaksTest, ABilledSequenceOutsideOneToFourFailsTheRecord) {

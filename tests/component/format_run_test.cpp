@@ -174,7 +174,7 @@ TEST_F(FormatRunTest, AFailedClaimFileAtTheEndIsReported) {
   format.run.claimFile.Close();
   format.run.claimFile.Open("/dev/full");  // every write fails with "no space left"
   format.run.claimFile.Append("ISA*00*");
-  EXPECT_EQ(format.ProcessEndOfFile(), 1);
+  EXPECT_EQ(format.ProcessEndOfFile(), 3) << "a failure stays a failure when messages are queued";
   EXPECT_EQ(Message(1), " 3//SLV_NEIC_I5_Format.Dll CloseASCIIout()  Error:  61 Disk full//");
   EXPECT_NE(Log().find("ProcessEndOfFile:  Had extra messages in error array\n***\n*** Closed on:"),
             std::string::npos);

@@ -5,15 +5,20 @@
 # expected.out (standard output) and optionally expected.log (the log file, whole),
 # expected.837 (the claim file, bytes), expected.files (the names left in the folder) and
 # expected.loglines (lines that must appear in the log in this order, other lines between them).
+# A session that sends CONNECTIONSTRING SLV837I_HOSTDB reads the embedded host database.
 set -euo pipefail
 slv837i="$1"
 case_dir="$2"
 now="${3:-2026-12-01T09:30:00}"
 
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+trap 'rm -rf "$out" "$out.db"' EXIT
 
 here="$(cd "$(dirname "$0")" && pwd)"
+if grep -q "^MSG	CONNECTIONSTRING" "$case_dir/session.txt"; then
+  "$here/../../scripts/make-sqlite-db" "$out.db" SLV837I_HOSTDB
+  export ODBCINI="$out.db/odbc.ini"
+fi
 sed "s|@OUT@|$out|g" "$case_dir/session.txt" | "$here/../../scripts/expand-records" > "$out.session"
 status=0
 "$slv837i" replay "$out.session" --now "$now" > "$out.stdout" 2> "$out.stderr" || status=$?

@@ -7,11 +7,15 @@ here="$(cd "$(dirname "$0")" && pwd)"
 slv837i="$here/../../build/slv837i"
 for case_dir in "$@"; do
   out="$(mktemp -d)"
+  if grep -q "^MSG	CONNECTIONSTRING" "$case_dir/session.txt"; then
+    "$here/../../scripts/make-sqlite-db" "$out.db" SLV837I_HOSTDB
+    export ODBCINI="$out.db/odbc.ini"
+  fi
   sed "s|@OUT@|$out|g" "$case_dir/session.txt" | "$here/../../scripts/expand-records" > "$out.session"
   "$slv837i" replay "$out.session" --now 2026-12-01T09:30:00 | sed "s|$out|@OUT@|g" > "$case_dir/expected.out"
   rm -f "$out.session"
   [ -f "$case_dir/expected.log" ] && sed "s|$out|@OUT@|g" "$out/SLV_NEIC_I5_Format.Log" > "$case_dir/expected.log"
   [ -f "$case_dir/expected.837" ] && cp "$out/CLAIMS.837" "$case_dir/expected.837"
   [ -f "$case_dir/expected.files" ] && ls -A "$out" > "$case_dir/expected.files"
-  rm -rf "$out"
+  rm -rf "$out" "$out.db"
 done

@@ -129,7 +129,7 @@ TEST_F(TopRecordParsersTest, PracticeEndingInsideGroupBFailsAndKeepsWhatItFilled
   EXPECT_EQ(Message(2), "END");
   EXPECT_TRUE(LogHas("SLV_NEIC_I5_Format.Dll ParsePracticeRec() Error:  9 Subscript out of range\n"));
 
-  EXPECT_EQ(practice.sName(), "Lakeside Clinic") << "the punctuation rules never ran";
+  EXPECT_EQ(practice.sName(), "L C") << "the punctuation rules run on the failure path too";
   EXPECT_EQ(practice.sLegacyId(), "");
   EXPECT_EQ(practice.sNPI(), "1234567893");
   EXPECT_EQ(practice.sCountry(), "CA");

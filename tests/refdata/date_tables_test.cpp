@@ -68,7 +68,7 @@ TEST_P(DateTablesTest, LegacyDatesByPrecedence) {
     EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_InsuranceIHCodeDate, c.insuranceDate) << c.payer << "/" << c.insurance;
     EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_PayorOrgDate, c.payerDate) << c.payer << "/" << c.insurance;
     EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_BillFormDate, (Date{2010, 2, 1})) << "value upper-cased when read";
-    EXPECT_EQ(refdata.npiLegacy.gbNPILegacyDatePassed, c.passed) << c.payer << "/" << c.insurance;
+    EXPECT_EQ(run.gbNPILegacyDatePassed, c.passed) << c.payer << "/" << c.insurance;
     EXPECT_NE(Log().find(std::string(">> NPILegacyDate Bailing on ") + c.level + "  datepassed = " +
                          (c.passed ? "True" : "False")),
               std::string::npos);
@@ -97,7 +97,7 @@ TEST_P(DateTablesTest, AnEmptyLegacyTableFallsBackToTheConfigurationFile) {
   refdata.npiLegacy.FetchNPILegacyDates("SKNY0", "INS5");
   EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_PayorOrgDate, (Date{2026, 12, 1}));
   EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_InsuranceIHCodeDate, (Date{2030, 1, 15}));
-  EXPECT_FALSE(refdata.npiLegacy.gbNPILegacyDatePassed);
+  EXPECT_FALSE(run.gbNPILegacyDatePassed);
 }
 
 TEST_P(DateTablesTest, AMissingConfigurationFileIsReported) {

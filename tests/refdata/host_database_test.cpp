@@ -130,7 +130,7 @@ TEST(HostDatabaseWithoutServer, AMissingDataSourceLeavesTheBuiltInDates) {
   EXPECT_EQ(refdata.database.FetchAlternatePracticeNPIFromDB("P0001", "PR0001", "INS001"), "");
   refdata.npiLegacy.FetchNPILegacyDates("SKNY0", "INS001");
   EXPECT_EQ(refdata.npiLegacy.g_NPILegacy_StandardDate, (Date{2008, 5, 23}));
-  EXPECT_TRUE(refdata.npiLegacy.gbNPILegacyDatePassed);
+  EXPECT_TRUE(run.gbNPILegacyDatePassed);
   refdata.icd10.FetchInsICD10ReadyDate("SKNY0", "INS001");
   EXPECT_EQ(refdata.icd10.MostCurrent, (Date{1900, 1, 1}));
 }

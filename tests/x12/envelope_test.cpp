@@ -90,11 +90,11 @@ TEST_F(EnvelopeTest, HeadersAndTrailersCarryTheControlNumbers) {
   EXPECT_NE(file.find("*000000042*0*P*:~GS*HC*LKSD01*133052274*20261205*0807*420001*X*005010X223A2~"), std::string::npos);
   EXPECT_NE(file.find("~ST*837*420001*005010X223A2~BHT*0019*00*1*20261205*080709*CH~"
                       "NM1*41*2*LAKESIDE BILLING OFFICE*****46*LKSD01~PER*IC*MARY SMITH*TE*6085551210~"
-                      "NM1*40*2*WEBMD*****46*133052274~HL*1**20*1~PRV*BI*PXC*207P00000X~SE*8*420001~"),
+                      "NM1*40*2*WEBMD*****46*133052274~HL*1**20*1~PRV*BI*PXC*207P00000X~NM1*85*1~N4***00000~SE*10*420001~"),
             std::string::npos)
       << file;
   EXPECT_NE(file.find("~ST*837*420002*005010X223A2~BHT*0019*00*2*"), std::string::npos);
-  EXPECT_NE(file.find("~SE*8*420002~GE*2*420001~IEA*1*000000042~"), std::string::npos);
+  EXPECT_NE(file.find("~SE*10*420002~GE*2*420001~IEA*1*000000042~"), std::string::npos);
   EXPECT_EQ(run.LastTop.submitter.sReceiverId(), "133052274");
   EXPECT_EQ(run.LastTop.submitter.sReceiverName(), "WEBMD");
 }

@@ -1,0 +1,255 @@
+// The HI segments of a claim, in their order: principal diagnosis, admitting diagnosis or patient
+// reason, external causes, other diagnoses, condition codes, principal procedure, occurrence
+// codes, the single value code, value codes, the Medicaid condition code and CHAP/EPSDT.
+#include "x12/code_lists.h"
+
+#include <vector>
+
+#include "records/text_helpers.h"
+#include "state/open_claim.h"
+#include "x12/code_tables.h"
+#include "x12/segment.h"
+
+namespace slv837i {
+
+namespace {
+
+bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
+
+// The qualifiers of the claim's diagnosis code set.
+struct Qualifiers {
+  const char* principal;
+  const char* reasonForVisit;
+  const char* admitting;
+  const char* other;
+  const char* principalProcedure;
+};
+constexpr Qualifiers kIcd10{"ABK", "APR", "ABJ", "ABF", "BBR"};
+constexpr Qualifiers kIcd9{"BK", "PR", "BJ", "BF", "BR"};
+
+// One HI composite, as its components.
+using CodeComposite = std::vector<std::string>;
+
+// An HI segment holds at most twelve composites: a longer list continues in further HI segments.
+void WriteHI(LoopWriter& loop, const std::vector<CodeComposite>& composites) {
+  constexpr size_t kPerSegment = 12;
+  for (size_t first = 0; first < composites.size(); first += kPerSegment) {
+    Segment hi("HI");
+    for (size_t i = first; i < composites.size() && i < first + kPerSegment; ++i)
+      hi.Components(composites[i].data(), composites[i].size());
+    loop.Write(hi);
+  }
+}
+
+// A diagnosis composite; the present-on-admission indicator, when line 1 has one, is its ninth
+// component.
+CodeComposite Diagnosis(const char* qualifier, const std::string& code, const std::string& presentOnAdmission) {
+  CodeComposite composite{qualifier, code};
+  if (!presentOnAdmission.empty()) {
+    composite.resize(8);
+    composite.push_back(presentOnAdmission);
+  }
+  return composite;
+}
+
+std::string ExtValue(const RunState& run, std::string_view code, bool& found) {
+  std::string value;
+  found = GetClaimExtValue(run, code, value);
+  return value;
+}
+
+// The admitting diagnosis replaces the patient's reason for visit for inpatient claims of payer
+// 27009 and for Ohio claims of revenue code 1001.
+bool AdmittingDiagnosisRule(const RunState& run) {
+  const TopRecords& top = run.LastTop;
+  const std::string& defaultTypeOfBill =
+      !top.insurance.sPraGrid02().empty() ? top.insurance.sPraGrid02() : top.practice.sGrid02();
+  const bool inpatient = defaultTypeOfBill == "0111" || defaultTypeOfBill == "111";
+  return (top.insurance.sAltPayerId().starts_with("27009") && inpatient) ||
+         (run.g_LastGroup->charge.sRevenueCode() == "1001" && top.practice.sState() == "OH");
+}
+
+void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) {
+  const ClaimTotals& claim = run.mClaim;
+  const std::string& poa = run.DETAILArray[0].sExt20015;
+  const TopRecords& top = run.LastTop;
+  WriteHI(loop, {Diagnosis(q.principal, claim.sDiagCode[0], poa)});
+
+  if (AdmittingDiagnosisRule(run)) {
+    WriteHI(loop, {{q.admitting, claim.sDiagCode[0]}});
+  } else {
+    const std::string& payer = top.insurance.sPayerId();
+    const bool noReason = (payer == "43324" || payer == "11315") && top.provider.sTaxonomy() == "251V00000X";
+    if (!noReason) WriteHI(loop, {{q.reasonForVisit, claim.sDiagCode[0]}});
+  }
+
+  bool found;
+  std::string causes = ExtValue(run, "20024", found);
+  if (found) {
+    std::vector<std::string> codes = SplitText(SquashDot(Trim(causes)), ",");
+    if (codes.size() > 3) codes.resize(3);
+    std::vector<CodeComposite> composites;
+    for (const std::string& code : codes)
+      if (!code.empty()) composites.push_back({"ABN", code});
+    if (!codes[0].empty()) WriteHI(loop, composites);
+  }
+
+  if (!claim.sDiagCode[1].empty()) {
+    std::vector<CodeComposite> composites;
+    for (size_t k = 1; k < claim.sDiagCode.size(); ++k)
+      if (!claim.sDiagCode[k].empty()) composites.push_back(Diagnosis(q.other, claim.sDiagCode[k], poa));
+    WriteHI(loop, composites);
+  }
+}
+
+void WriteConditionCodes(LoopWriter& loop, const RunState& run) {
+  bool found;
+  std::string codes = ExtValue(run, "20014", found);
+  std::string collected;
+  std::vector<CodeComposite> composites;
+  for (const std::string& code : SplitText(codes, "-")) {
+    if (code.empty() || Contains(collected, code + "-")) continue;
+    collected += code + "-";
+    composites.push_back({"BG", code});
+  }
+  if (!composites.empty()) WriteHI(loop, composites);
+}
+
+void WritePrincipalProcedure(LoopWriter& loop, const RunState& run, const Qualifiers& q) {
+  if (run.g_LastGroup->charge.sPOSCode() != "21") return;
+  const DetailLine& line = run.DETAILArray[0];
+  std::string date = line.sDate[0];
+  WriteHI(loop, {{q.principalProcedure, line.sProcedureCode, "D8", DateToCCYYMMDD(date)}});
+}
+
+std::string OnsetOccurrenceCode(std::string_view onsetType) {
+  static constexpr CodePair kOnsetCodes[] = {
+      {"ACC", "01"}, {"EMP", "04"}, {"ILL", "11"}, {"LMP", "10"}, {"MTR", "02"},
+  };
+  for (const CodePair& pair : kOnsetCodes)
+    if (pair.from == onsetType) return std::string(pair.to);
+  return "11";
+}
+
+// Occurrence codes that an extension value dates: the extension code, the occurrence code, and
+// the discipline the claim must have (nullptr: none).
+struct DatedOccurrence {
+  const char* extensionCode;
+  const char* occurrenceCode;
+  bool RunState::*discipline;
+};
+
+constexpr DatedOccurrence kDatedOccurrences[] = {
+    {"10004", "28", nullptr},          {"10013", "29", nullptr},          {"10014", "17", nullptr},
+    {"10012", "30", nullptr},          {"10000", "35", &RunState::HasPT}, {"10001", "44", &RunState::HasOT},
+    {"10002", "45", &RunState::HasSP},
+};
+
+void WriteOccurrenceCodes(LoopWriter& loop, RunState& run, const std::string& medicareSecondary) {
+  run.WriteLog("Filling sCode array");
+  const ChargeRec& charge = run.g_LastGroup->charge;
+  struct Occurrence {
+    std::string code, date;
+  };
+  std::vector<Occurrence> occurrences;
+  const std::string& onsetDate = charge.sField50();
+  if (!onsetDate.empty()) occurrences.push_back({OnsetOccurrenceCode(charge.sOnset()), onsetDate});
+  bool found;
+  std::string value = ExtValue(run, "10016", found);
+  if (found) occurrences.push_back({"02", value});
+  if (medicareSecondary == "15" && !onsetDate.empty()) occurrences.push_back({"04", onsetDate});
+  for (const DatedOccurrence& dated : kDatedOccurrences) {
+    if (dated.discipline != nullptr && !(run.*dated.discipline)) continue;
+    value = ExtValue(run, dated.extensionCode, found);
+    if (found) occurrences.push_back({dated.occurrenceCode, value});
+  }
+  value = ExtValue(run, "10005", found);
+  if (found) {
+    if (run.HasOT) occurrences.push_back({"17", value});
+    if (run.HasSP) occurrences.push_back({"30", value});
+    if (run.HasPT || run.HasCardiac) occurrences.push_back({"29", value});
+  }
+  constexpr size_t kMostOccurrences = 9;
+  if (occurrences.size() > kMostOccurrences) occurrences.resize(kMostOccurrences);
+
+  run.WriteLog("Dumping out sCode array");
+  std::vector<CodeComposite> composites;
+  for (Occurrence& occurrence : occurrences)
+    composites.push_back({"BH", occurrence.code, "D8", DateToCCYYMMDD(occurrence.date)});
+  if (!composites.empty()) WriteHI(loop, composites);
+}
+
+// The value code of the first line that carries a second revenue code: that text is its amount.
+void WriteSingleValueCode(LoopWriter& loop, const RunState& run) {
+  for (int i = 0; i < LinesInUse(run); ++i) {
+    const std::string& amount = run.DETAILArray[i].charge.sRevenueCode2();
+    if (amount.empty()) continue;
+    bool found;
+    std::string code = ExtValue(run, "20016", found);
+    WriteHI(loop, {{"BE", found ? code : "24", "", "", std::string(Trim(amount))}});
+    return;
+  }
+}
+
+// Therapy visit counts: the extension code and the value code, for the discipline the claim has.
+struct VisitValue {
+  const char* extensionCode;
+  const char* valueCode;
+  bool RunState::*discipline;
+};
+
+constexpr VisitValue kVisitValues[] = {
+    {"30000", "50", &RunState::HasPT},
+    {"30001", "51", &RunState::HasOT},
+    {"30002", "52", &RunState::HasSP},
+    {"30002", "52", &RunState::HasCardiac},
+};
+
+void WriteValueCodes(LoopWriter& loop, RunState& run, const std::string& medicareSecondary) {
+  run.WriteLog("Filling s_aCode array");
+  std::vector<CodeComposite> composites;
+  for (const VisitValue& visit : kVisitValues) {
+    if (!(run.*visit.discipline)) continue;
+    bool found;
+    std::string value = ExtValue(run, visit.extensionCode, found);
+    if (found) composites.push_back({"BE", visit.valueCode, "", "", Currency::FromText(value).ToText()});
+  }
+  if (!medicareSecondary.empty())
+    composites.push_back(
+        {"BE", medicareSecondary, "", "", run.mClaim.insurances.GetInsInfo(1)->curAmtPayerPaid.ToText()});
+  constexpr size_t kMostValues = 10;
+  if (composites.size() > kMostValues) composites.resize(kMostValues);
+  run.WriteLog("Dumping s_aCode array");
+  if (!composites.empty()) WriteHI(loop, composites);
+}
+
+void WriteMedicaidCodes(LoopWriter& loop, const RunState& run) {
+  const std::string& instructions = run.g_LastGroup->charge.sBillInstructions();
+  if (std::string code = CodeOfFirstToken(kMedicaidConditionTable, instructions); !code.empty())
+    WriteHI(loop, {{"BG", std::string(Trim(code))}});
+  if (Contains(instructions, "~CHAP") || Contains(instructions, "~EPSDT")) WriteHI(loop, {{"BG", "A1"}});
+}
+
+}  // namespace
+
+std::string MedicareSecondaryTypeCode(const RunState& run) {
+  if (run.LastTop.insurance.sInsuranceType() != "MCR" || run.g_LastGroup->charge.sBilledInsSeq() == "1") return "";
+  std::string code = CodeOfFirstToken(kMedicareSecondaryTable, run.mClaim.sBillInstructions);
+  return code.empty() ? "47" : code;
+}
+
+int16_t WriteCodeLists(RunState& run) {
+  const Qualifiers& q = run.g_LastGroup->charge.sDiagCodeSet() == "10" ? kIcd10 : kIcd9;
+  const std::string medicareSecondary = MedicareSecondaryTypeCode(run);
+  LoopWriter loop(run);
+  WriteDiagnoses(loop, run, q);
+  WriteConditionCodes(loop, run);
+  WritePrincipalProcedure(loop, run, q);
+  WriteOccurrenceCodes(loop, run, medicareSecondary);
+  WriteSingleValueCode(loop, run);
+  WriteValueCodes(loop, run, medicareSecondary);
+  WriteMedicaidCodes(loop, run);
+  return loop.Status();
+}
+
+}  // namespace slv837i

@@ -1,0 +1,71 @@
+// Segments built from cleaned elements, and the loop writer.
+#include "x12/segment.h"
+
+#include "records/text_helpers.h"
+#include "x12/segment_writer.h"
+
+namespace slv837i {
+
+std::string CleanElement(std::string_view value) {
+  std::string clean;
+  clean.reserve(value.size());
+  for (char c : value)
+    if (c != kSegmentTerminator && c != kElementSeparator && c != kComponentSeparator && c != kRepetitionSeparator)
+      clean += c;
+  return clean;
+}
+
+std::string Cut(std::string_view value, size_t n) { return std::string(Trim(value.substr(0, n))); }
+
+Segment& Segment::operator<<(std::string_view value) {
+  text_ += kElementSeparator;
+  text_ += CleanElement(value);
+  return *this;
+}
+
+Segment& Segment::operator<<(const Composite& composite) {
+  size_t used = 0, n = 0;
+  for (std::string_view component : composite.components) {
+    ++n;
+    if (!CleanElement(component).empty()) used = n;
+  }
+  text_ += kElementSeparator;
+  n = 0;
+  for (std::string_view component : composite.components) {
+    if (n == used) break;
+    if (n++ > 0) text_ += kComponentSeparator;
+    text_ += CleanElement(component);
+  }
+  return *this;
+}
+
+Segment& Segment::Empty(int n) {
+  text_.append(static_cast<size_t>(n), kElementSeparator);
+  return *this;
+}
+
+Segment& Segment::Components(const std::string* first, size_t count) {
+  size_t used = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (!CleanElement(first[i]).empty()) used = i + 1;
+  text_ += kElementSeparator;
+  for (size_t i = 0; i < used; ++i) {
+    if (i > 0) text_ += kComponentSeparator;
+    text_ += CleanElement(first[i]);
+  }
+  return *this;
+}
+
+bool LoopWriter::Write(Segment segment) {
+  if (status_ == 3) return false;
+  IncrementSegmentCount(run_);
+  status_ = WriteASCIIOUT(run_, segment.Text());
+  return status_ != 3;
+}
+
+bool LoopWriter::Take(int16_t status) {
+  if (status_ != 3) status_ = status;
+  return status_ != 3;
+}
+
+}  // namespace slv837i

@@ -1,0 +1,81 @@
+// Building segments element by element, and writing a loop's segments in order. Every element
+// value passes CleanElement, which removes the X12 delimiters, so that no host value can end a
+// segment, add an element or split a composite: only the separators the builder itself places
+// reach the claim file.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "state/run_state.h"
+
+namespace slv837i {
+
+// The value without "~", "*", ":" and "]" (segment terminator, element, component and
+// repetition separators).
+std::string CleanElement(std::string_view value);
+
+// The first n characters of a value with its blanks trimmed: the "first n characters, trimmed"
+// of a name or address element.
+std::string Cut(std::string_view value, size_t n);
+
+// A composite element: its components joined by ":", trailing empty components left out.
+struct Composite {
+  std::initializer_list<std::string_view> components;
+};
+
+class Segment {
+ public:
+  explicit Segment(std::string_view identifier) : text_(identifier) {}
+
+  // Appends one element (cleaned); an empty value is an empty element.
+  Segment& operator<<(std::string_view value);
+  Segment& operator<<(const std::string& value) { return *this << std::string_view(value); }
+  Segment& operator<<(const char* value) { return *this << std::string_view(value); }
+  Segment& operator<<(const Composite& composite);
+  // Appends n empty elements.
+  Segment& Empty(int n);
+  // Appends a composite built component by component (for lists of varying length).
+  Segment& Components(const std::string* first, size_t count);
+
+  std::string& Text() { return text_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Writes the segments of a loop in order, each counted in the transaction set: after a write
+// that fails (status 3) nothing more is written and the status stays 3.
+class LoopWriter {
+ public:
+  explicit LoopWriter(RunState& run) : run_(run) {}
+
+  // Writes the segment unless an earlier write failed; true while no write has failed.
+  bool Write(Segment segment);
+  bool Failed() const { return status_ == 3; }
+  int16_t Status() const { return status_; }
+  // Takes over the status of a routine called in the middle of the loop.
+  bool Take(int16_t status);
+  RunState& Run() { return run_; }
+
+ private:
+  RunState& run_;
+  int16_t status_ = 0;
+};
+
+// Runs a writer's body; a run-time error inside it is queued for the host and logged with the
+// writer's marker, and the writer returns 3.
+template <typename Body>
+int16_t GuardedWrite(RunState& run, std::string_view marker, Body body) {
+  try {
+    return body();
+  } catch (...) {
+    run.diag.ReportError(marker, AsRunError(std::current_exception()));
+    return 3;
+  }
+}
+
+}  // namespace slv837i
