@@ -41,3 +41,5 @@ INSERT INTO Ferro_MultiNPI VALUES ('P0002', 'PR0107', '', '', '1891741102');
 INSERT INTO Ferro_NpiLegacy VALUES ('00', '', '2008-05-23');
 INSERT INTO Ferro_NpiLegacy VALUES ('01', 'NEIC_I5', '2008-05-23');
 INSERT INTO Ferro_NpiLegacy VALUES ('02', 'SKNY0', '2009-01-01');
+-- A New York Medicaid plan that still takes payer-assigned legacy identifiers beside the NPI.
+INSERT INTO Ferro_NpiLegacy VALUES ('03', 'INS900', '2099-12-31');

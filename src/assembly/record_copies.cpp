@@ -30,6 +30,19 @@ void EmptyTopRecords(TopRecords& top) {
   for (ExtDataRec& ext : top.ext) ext.Clear();
 }
 
+// The "Override NPI with legacy" values of the insurance in force remove NPIs from the claims
+// written under it: the provider grid's the billing provider's, the practice grid's both. The
+// billing provider's NPI is taken afresh from its record when the insurance changes, so that it
+// follows the insurance in force whichever of the records arrived last.
+void ApplyInsuranceNPIOverrides(TopRecords& last, bool insuranceChanged) {
+  if (insuranceChanged) last.provider.sNPI() = last.provider.sNPIFromRecord;
+  if (last.insurance.sPrvGrid04().starts_with("Y")) last.provider.sNPI().clear();
+  if (last.insurance.sPraGrid08().starts_with("Y")) {
+    last.practice.sNPI().clear();
+    last.provider.sNPI().clear();
+  }
+}
+
 // Copies a record that arrived; true when it did.
 template <typename Record>
 bool CopyIfReceived(const Record& from, Record& to) {
@@ -74,6 +87,8 @@ void ClaimAssembler::CopyThisTopToLast() {
     CopyIfReceived(from.breakPref, to.breakPref);
     if (CopyIfReceived(from.patient, to.patient)) run_.NeedNewPatient = true;
     if (CopyIfReceived(from.subscriber, to.subscriber)) run_.NeedNewSubscriber = true;
+    if (from.practice.Received() || from.provider.Received() || from.insurance.Received())
+      ApplyInsuranceNPIOverrides(to, from.insurance.Received());
     for (size_t i = 0; i < from.ext.size(); ++i) CopyIfReceived(from.ext[i], to.ext[i]);
 
     if (run_.NeedNewInsurance) npiLegacy_.FetchNPILegacyDates(to.insurance.sPayerId(), to.insurance.sInsuranceId());

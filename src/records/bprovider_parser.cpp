@@ -30,6 +30,7 @@ int16_t ParseBProviderRec(const ParseContext& context, const std::string& sRec, 
   return GuardedParse(context, " ParseBProviderRec()   Error: ", [&]() -> int16_t {
     context.WriteLog("ParseBProviderRec()");
     SplitAndApplyLayout(context, sRec, kBProviderLayout, provider.Slots());
+    provider.sNPIFromRecord = provider.sNPI();
 
     LogGridHeading(context, "=== Billing Provider Grid Values ===");
     LogGridValues(context, "Field ", provider.slot, {28, 29, 30, 31, 32, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53});

@@ -63,6 +63,10 @@ struct BProviderRec : SlotRecord<55> {
   SLV837I_SLOT(52, sGrid14)
   SLV837I_SLOT(53, sGrid15)
   SLV837I_SLOT(54, sGrid01Second)
+
+  // The NPI as the record brought it (after the start-date rule). The insurance in force decides
+  // whether sNPI carries it: its "Override NPI with legacy" values remove it.
+  std::string sNPIFromRecord;
 };
 
 }  // namespace slv837i

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/number_text.h"
 #include "records/text_helpers.h"
 #include "state/open_claim.h"
 #include "x12/code_tables.h"
@@ -212,7 +213,7 @@ void WriteValueCodes(LoopWriter& loop, RunState& run, const std::string& medicar
     if (!(run.*visit.discipline)) continue;
     bool found;
     std::string value = ExtValue(run, visit.extensionCode, found);
-    if (found) composites.push_back({"BE", visit.valueCode, "", "", Currency::FromText(value).ToText()});
+    if (found) composites.push_back({"BE", visit.valueCode, "", "", PlainNumberText(Val(value))});
   }
   if (!medicareSecondary.empty())
     composites.push_back(

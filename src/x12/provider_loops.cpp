@@ -54,10 +54,9 @@ Segment PersonName(const char* entity, const char* type, const Provider& p, bool
 
 bool IsNewYorkMedicaid(const RunState& run) { return run.LastTop.insurance.bPayerSKNY0; }
 
-// The attending provider: an other provider in the role "ATD"; otherwise the billing provider,
-// unless each charge's servicing provider attends (preference "2") and one is present.
-const char* kAttendingRole = "ATD";
-const char* kOperatingRole = "OP";
+// The roles an other provider plays: attending or operating physician.
+constexpr std::string_view kAttendingRole = "ATD";
+constexpr std::string_view kOperatingRole = "OP";
 
 }  // namespace
 
@@ -72,6 +71,8 @@ int16_t SetupAttendingPhysician(RunState& run) {
     if (individualBilling && !(servicingMode == "2" && servicingPresent)) return 0;
     if (servicingMode == "0") return 0;
 
+    // The attending provider: an other provider in the role "ATD"; otherwise the billing provider,
+    // unless each charge's servicing provider attends (mode "2") and one is present.
     Provider p;
     if (group.oProvider.Received() && group.oProvider.slot[23] == kAttendingRole)
       p = FromSlots(group.oProvider, kOtherProviderSlots, "4");
@@ -130,7 +131,7 @@ int16_t WriteOperatingPhysician(RunState& run) {
   LoopWriter loop(run);
   Segment name("NM1");
   name << "72" << "1" << Cut(o.sLastName(), 65) << Cut(o.sFirstName(), 35) << Cut(o.sMiddleName(), 1) << "" << "";
-  if (!run.LastTop.insurance.sPraGrid08().starts_with("Y")) name << "XX" << o.sNPI();
+  if (!run.LastTop.insurance.sPraGrid08().starts_with("Y") && !o.sNPI().empty()) name << "XX" << o.sNPI();
   loop.Write(name);
   if (!run.gbNPILegacyDatePassed && !o.slot[33].empty()) loop.Write(Segment("REF") << "1G" << o.slot[33]);
   return loop.Status();

@@ -29,8 +29,8 @@ TEST_P(HostDatabaseTest, PrefixedWhereTheSchemaExistsBareWhereItDoesNot) {
     EXPECT_EQ(run.diag.gMsgArray.GetAMessage(1), "END");
   }
   // Both tables were loaded from the database.
-  EXPECT_EQ(refdata.npiLegacy.Entries().size(), 3u);
-  EXPECT_NE(refdata.npiLegacy.notes.find("** Opening NPILegacy From DB\n  RecordCount =  3"), std::string::npos);
+  EXPECT_EQ(refdata.npiLegacy.Entries().size(), 4u);
+  EXPECT_NE(refdata.npiLegacy.notes.find("** Opening NPILegacy From DB\n  RecordCount =  4"), std::string::npos);
   EXPECT_EQ(refdata.icd10.Entries().size(), 3u);
 }
 
