@@ -21,7 +21,10 @@ class DateTablesTest : public DatabaseTest {
     // Back to the sample rows.
     if (readinessAway) Exec("ALTER TABLE InsuranceReadiness_away RENAME TO InsuranceReadiness");
     readinessAway = false;
-    SetLegacyRows({{"00", "", "2008-05-23"}, {"01", "NEIC_I5", "2008-05-23"}, {"02", "SKNY0", "2009-01-01"}});
+    SetLegacyRows({{"00", "", "2008-05-23"},
+                   {"01", "NEIC_I5", "2008-05-23"},
+                   {"02", "SKNY0", "2009-01-01"},
+                   {"03", "INS900", "2099-12-31"}});
     SetReadinessRows({{"1", "SYSTEM", "2015-10-01"}, {"2", "SKNY0", "2016-01-01"}, {"3", "INS009", "2016-07-01"}});
     DatabaseTest::TearDown();
   }
