@@ -1,6 +1,6 @@
 // Where one claim ends and the next begins, driven through the real component: top-level records
 // break by arrival, charge groups by the break conditions, and each written claim is framed by
-// the envelope its need-new flags demand.
+// the envelope its need-new flags demand; and what a group leaves in its service line.
 #include <gtest/gtest.h>
 
 #include "component/format_run.h"
@@ -239,6 +239,15 @@ TEST_F(ClaimBreaksTest, AFatalErrorFromTheHostWritesNoTrailer) {
   EXPECT_EQ(Claims(), "");
   EXPECT_NE(ReadFile(folder.File("SLV_NEIC_I5_Format.Log")).find("VC++ says there was a Fatal Error (or zero records)"),
             std::string::npos);
+}
+
+TEST_F(ClaimBreaksTest, AnOtherInsurancesCrossoverIndicatorIsItsFirstCharacter) {
+  Top();
+  Group({{70, "2"}}, {{"6310", BuildRecord("6310", 78, {{1, "OI1"}, {2, "04402"}, {52, "MCR"}, {67, "YES, CROSSED"}})}});
+  const InsInfo& other = *format.run.DETAILArray[0].insurances.GetInsInfo(1);
+  EXPECT_TRUE(other.bUsed);
+  EXPECT_EQ(other.sCrossOver, "Y");
+  EXPECT_EQ(other.sNUVInsuranceCategoryCd, "MCR");
 }
 
 }  // namespace
