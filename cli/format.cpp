@@ -91,6 +91,7 @@ int Format(const FormatOptions& options) {
   send("2", options.fileName);
   if (!options.dsn.empty()) send("CONNECTIONSTRING", options.dsn);
   if (!options.testClaims.empty()) send("6", options.testClaims);
+  if (!options.printer.empty()) send("7", options.printer);
 
   Progress progress;
   long records = 0;
@@ -120,6 +121,7 @@ int Format(const FormatOptions& options) {
   format.ProcessFormattedRecords();
   Collect(format, anyError);
   long claims = ClaimCount(send("HOW_MANY_CLAIMS", ""));
+  if (options.report) send("9", "1");
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char duration[32];

@@ -15,6 +15,8 @@ struct FormatOptions {
   std::string fileName;
   std::string dsn;          // empty: no database
   std::string testClaims;   // "FIRST//LAST", empty: no window
+  std::string printer;      // key "7": the CUPS queue the summary report also goes to
+  bool report = false;      // key "9" with 1 after the run: the summary report
   std::optional<DateTime> now;
 };
 

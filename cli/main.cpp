@@ -7,6 +7,7 @@
 
 #include "cli/format.h"
 #include "cli/replay.h"
+#include "cli/report.h"
 #include "core/version.h"
 
 namespace {
@@ -18,10 +19,12 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "         [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "         [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Formats a billing run (one record per line) into a claim file.\n"
     "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Executes a transcript of host calls and prints each call's status and messages.\n"
+    "  report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "      Writes the summary report of a claim file beside it (CLAIMFILE.summary.pdf and .txt).\n"
     "  --version\n"
     "      Prints the component version.\n"
     "\n"
@@ -50,7 +53,7 @@ constexpr const char* kReplayUsage =
 
 constexpr const char* kFormatUsage =
     "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "                      [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "                      [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "\n"
     "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
     "log DIR/SLV_NEIC_I5_Format.Log beside it.\n"
@@ -64,6 +67,11 @@ constexpr const char* kFormatUsage =
     "                 built-in reference dates are used\n"
     "  --test-claims FIRST//LAST\n"
     "                 formats only claims FIRST to LAST, as a test interchange\n"
+    "  --report       after the run, writes the summary report beside the claim file\n"
+    "                 (NAME.summary.pdf and NAME.summary.txt); as the host's report request\n"
+    "                 does, this deletes the log\n"
+    "  --printer QUEUE\n"
+    "                 with --report, also sends the report to this CUPS printer queue\n"
     "  --now YYYY-MM-DDTHH:MM:SS\n"
     "                 fixes the run's clock, so that the output is reproducible\n"
 
@@ -73,6 +81,19 @@ constexpr const char* kFormatUsage =
     "\n"
     "Exit status: 0 when no error was reported, 1 when some were, 2 for unusable arguments or an\n"
     "unreadable run.\n";
+
+constexpr const char* kReportUsage =
+    "usage: slv837i report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "\n"
+    "Reads a claim file back and writes its summary report beside it: CLAIMFILE.summary.pdf\n"
+    "(landscape Letter, Courier 8 points) and CLAIMFILE.summary.txt (the same lines, a form feed\n"
+    "between pages): one line per service line, totals per billing provider and for the file.\n"
+    "\n"
+    "  --printer QUEUE  also sends the PDF to this CUPS printer queue\n"
+    "  --now            fixes the report date\n"
+    "\n"
+    "Exit status: 0 when the report was made, 1 when it could not be (the reason goes to standard\n"
+    "error), 2 for unusable arguments.\n";
 
 int UsageError(const std::string& message, const char* usage) {
   std::cerr << "slv837i: " << message << "\n\n" << usage;
@@ -104,6 +125,36 @@ int RunReplay(const std::vector<std::string>& args) {
   return slv837i::cli::Replay(transcript, now);
 }
 
+int RunReport(const std::vector<std::string>& args) {
+  std::string claimFile, printer;
+  std::optional<slv837i::DateTime> now;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kReportUsage;
+      return 0;
+    }
+    if (arg == "--now" || arg == "--printer") {
+      if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kReportUsage);
+      const std::string& value = args[++i];
+      if (arg == "--printer") {
+        printer = value;
+        continue;
+      }
+      now = slv837i::ParseIsoDateTime(value);
+      if (!now) return UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + value + "'", kReportUsage);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError("unknown option '" + arg + "'", kReportUsage);
+    } else if (claimFile.empty()) {
+      claimFile = arg;
+    } else {
+      return UsageError("only one claim file can be reported", kReportUsage);
+    }
+  }
+  if (claimFile.empty()) return UsageError("report needs a CLAIMFILE", kReportUsage);
+  return slv837i::cli::Report(claimFile, now, printer);
+}
+
 int RunFormat(const std::vector<std::string>& args) {
   slv837i::cli::FormatOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -117,6 +168,11 @@ int RunFormat(const std::vector<std::string>& args) {
     else if (arg == "--file") target = &options.fileName;
     else if (arg == "--dsn") target = &options.dsn;
     else if (arg == "--test-claims") target = &options.testClaims;
+    else if (arg == "--printer") target = &options.printer;
+    if (arg == "--report") {
+      options.report = true;
+      continue;
+    }
     if (target != nullptr || arg == "--now") {
       if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kFormatUsage);
       const std::string& value = args[++i];
@@ -157,5 +213,6 @@ int main(int argc, char** argv) {
   }
   if (command == "replay") return RunReplay(args);
   if (command == "format") return RunFormat(args);
+  if (command == "report") return RunReport(args);
   return UsageError("unknown command '" + command + "'", kUsage);
 }

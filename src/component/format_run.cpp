@@ -3,7 +3,7 @@
 
 namespace slv837i {
 
-FormatRun::FormatRun() : printers(std::make_unique<PrinterList>()) {
+FormatRun::FormatRun() : printers(std::make_unique<CupsPrinters>()) {
   try {
     msErrorMsg.clear();
     Shared_Initialize();

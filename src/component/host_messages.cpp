@@ -5,6 +5,7 @@
 #include "component/format_run.h"
 #include "core/number_text.h"
 #include "records/split_fields.h"
+#include "report/print_summary.h"
 #include "refdata/db_login.h"
 
 namespace slv837i {
@@ -180,7 +181,10 @@ void FormatRun::ChooseReport(const std::string& sMsg) {
   DeleteLog();
   run.giReportNr = ValInt16(sMsg);
   if (run.giReportNr == 0) return;
-  if (run.giReportNr == 1) return;  // report 1, the summary report, is printed by the report module
+  if (run.giReportNr == 1) {
+    PrintSummaryReport(run.diag, run.gsASCIIFilenm, run.clock.Now(), *printers, currentPrinter);
+    return;
+  }
   run.diag.AddToMessageArray(MessageQueue::kError,
                              "Doesn't offer a report with Number: " + SignedText(run.giReportNr));
 }

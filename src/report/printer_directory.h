@@ -1,5 +1,5 @@
-// The installed printers the summary report can be sent to, by device name, in the platform's
-// order. The report's printer side supplies the real list.
+// The printer queues the summary report can be sent to, by name, in the platform's order, and the
+// sending of a finished report to one of them.
 #pragma once
 
 #include <string>
@@ -11,16 +11,15 @@ class PrinterDirectory {
  public:
   virtual ~PrinterDirectory() = default;
   virtual std::vector<std::string> DeviceNames() const = 0;
+  // Sends a PDF file to the queue; a failure is raised as RunError.
+  virtual void SendFile(const std::string& queue, const std::string& path, const std::string& title) = 0;
 };
 
-// A fixed list of device names.
-class PrinterList : public PrinterDirectory {
+// The destinations of the CUPS server the process is configured for (CUPS_SERVER, client.conf).
+class CupsPrinters : public PrinterDirectory {
  public:
-  explicit PrinterList(std::vector<std::string> names = {}) : names_(std::move(names)) {}
-  std::vector<std::string> DeviceNames() const override { return names_; }
-
- private:
-  std::vector<std::string> names_;
+  std::vector<std::string> DeviceNames() const override;
+  void SendFile(const std::string& queue, const std::string& path, const std::string& title) override;
 };
 
 }  // namespace slv837i

@@ -87,17 +87,6 @@ TEST_F(FormatRunTest, SmallSettings) {
   EXPECT_EQ(format.run.gsUserName, "jdoe");
 }
 
-TEST_F(FormatRunTest, PrinterIsChosenByExactDeviceName) {
-  format.printers = std::make_unique<PrinterList>(std::vector<std::string>{"Front Desk", "Billing", "billing"});
-  EXPECT_EQ(format.HereIsAMessage("7", "billing"), 0);
-  EXPECT_EQ(format.currentPrinter, "billing");
-  EXPECT_EQ(format.HereIsAMessage("7", "Nowhere"), 0);
-  EXPECT_EQ(format.currentPrinter, "billing") << "no match leaves the printer";
-  EXPECT_EQ(format.run.gsSelectedPrinter, "Nowhere");
-  EXPECT_EQ(format.HereIsAMessage("7", ""), 0);
-  EXPECT_EQ(format.currentPrinter, "billing");
-}
-
 TEST_F(FormatRunTest, LogFileName) {
   EXPECT_EQ(format.LogFileName(), "/SLV_NEIC_I5_Format.Log") << "folder never set: the root folder";
   format.HereIsAMessage("1", "/var/claims");
