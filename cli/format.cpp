@@ -1,13 +1,16 @@
 // The format command: one billing run through the host protocol, with progress on a terminal,
-// every error message on standard error and one summary line at the end.
+// every error message on standard error and one summary line at the end. The arguments and the
+// whole run are checked before anything is written; a claim file or log that cannot be created
+// stops the run at its first record.
 #include "cli/format.h"
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "slv837i/format_class.h"
 
@@ -15,36 +18,104 @@ namespace slv837i::cli {
 
 namespace {
 
-// Reads the messages the last call queued; prints the errors (number 3) to standard error.
-// Returns the texts of the replies (number 1).
-struct Messages {
-  std::vector<std::string> replies;
+constexpr const char* kLogName = "SLV_NEIC_I5_Format.Log";
+
+// Lines of a file, whatever their ends: "\n", "\r\n" or "\r" alone.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file) {}
+  bool Next(std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::getc(file_)) != EOF) {
+      if (c == '\n') return true;
+      if (c == '\r') {
+        int next = std::getc(file_);
+        if (next != '\n' && next != EOF) std::ungetc(next, file_);
+        return true;
+      }
+      line += static_cast<char>(c);
+    }
+    return !line.empty();
+  }
+  bool Failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  std::FILE* file_;
 };
 
-Messages Collect(Format_Class& format, bool& anyError) {
-  Messages messages;
+// A line the run skips: empty, or a comment.
+bool Skipped(const std::string& line) { return line.empty() || line[0] == '#'; }
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The run, ready to be read twice: a file is read in place, standard input is first copied to an
+// unnamed temporary file (which the system removes), so memory stays flat whatever its length.
+File OpenRun(const std::string& path) {
+  if (path != "-") return File(std::fopen(path.c_str(), "rb"));
+  File copy(std::tmpfile());
+  if (!copy) return nullptr;
+  char buffer[1 << 16];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+    if (std::fwrite(buffer, 1, n, copy.get()) != n) return nullptr;
+  if (std::ferror(stdin) || std::fflush(copy.get()) != 0) return nullptr;
+  std::rewind(copy.get());
+  return copy;
+}
+
+// Every line is a record (key, TAB, record) or skipped. Returns the number of the first line that
+// is neither, 0 when there is none, -1 when the run could not be read.
+long FirstBadLine(std::FILE* run) {
+  LineReader lines(run);
+  std::string line;
+  for (long number = 1; lines.Next(line); ++number)
+    if (!Skipped(line) && line.find('\t') == std::string::npos) return number;
+  return lines.Failed() ? -1 : 0;
+}
+
+// Reads the messages the last call queued: prints the errors (number 3) to standard error and
+// remembers that there were some. Returns the texts of all the messages.
+std::vector<std::string> Collect(Format_Class& format, bool& anyError) {
+  std::vector<std::string> texts;
   for (int32_t i = 1;; ++i) {
     std::string message = format.GetAMessage(i);
     if (message == "END") break;
-    if (message.starts_with(" 3//")) {
-      std::string text = message.substr(4);
-      if (text.ends_with("//")) text.resize(text.size() - 2);
+    const bool error = message.starts_with(" 3//");
+    std::string text = message.substr(4);
+    if (text.ends_with("//")) text.resize(text.size() - 2);
+    if (error) {
       std::cerr << text << '\n';
       anyError = true;
-    } else if (message.starts_with(" 1//")) {
-      messages.replies.push_back(message.substr(4));
     }
+    texts.push_back(std::move(text));
   }
-  return messages;
+  return texts;
 }
 
-// The claim count of " 1//TOTALCLAIMS//n//".
-long ClaimCount(const Messages& messages) {
-  for (const std::string& reply : messages.replies) {
+// The claim count of "TOTALCLAIMS//n//".
+long ClaimCount(const std::vector<std::string>& replies) {
+  for (const std::string& reply : replies) {
     constexpr std::string_view kPrefix = "TOTALCLAIMS//";
     if (reply.starts_with(kPrefix)) return std::atol(reply.c_str() + kPrefix.size());
   }
   return 0;
+}
+
+// The first record reports that the claim file or the log could not be created: the run cannot
+// go on. Names the file. (The component goes on without a log; a batch run does not.)
+bool ReportFatal(const std::vector<std::string>& messages, const FormatOptions& options) {
+  for (const std::string& message : messages) {
+    const bool claimFile = message.find(" OpenASCIIout()") != std::string::npos;
+    const bool log = message.find(" OpenLog()") != std::string::npos;
+    if (!claimFile && !log) continue;
+    std::cerr << "slv837i format: stopped: the " << (claimFile ? "claim file " : "log ") << options.outDir << "/"
+              << (claimFile ? options.fileName : kLogName) << " cannot be created\n";
+    return true;
+  }
+  return false;
 }
 
 class Progress {
@@ -63,17 +134,47 @@ class Progress {
 
 }  // namespace
 
-int Format(const FormatOptions& options) {
-  std::ifstream file;
-  std::istream* in = &std::cin;
+std::string CheckOptions(const FormatOptions& options) {
+  const std::string& name = options.fileName;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return "--file takes a plain file name (no folder), not '" + name + "'";
+  if (name == kLogName) return "--file cannot name the log, " + std::string(kLogName);
   if (options.runPath != "-") {
-    file.open(options.runPath, std::ios::binary);
-    if (!file) {
-      std::cerr << "slv837i format: cannot read " << options.runPath << '\n';
-      return 2;
-    }
-    in = &file;
+    std::error_code ignored;
+    const auto target = std::filesystem::weakly_canonical(std::filesystem::path(options.outDir) / name, ignored);
+    if (target == std::filesystem::weakly_canonical(options.runPath, ignored))
+      return "--file names the billing run itself";
   }
+  if (!options.testClaims.empty()) {
+    const size_t separator = options.testClaims.find("//");
+    auto number = [](const std::string& text) {
+      if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return -1L;
+      const long value = std::stol(text);
+      return value <= 32767 ? value : -1L;
+    };
+    const long first = separator == std::string::npos ? -1 : number(options.testClaims.substr(0, separator));
+    const long last = separator == std::string::npos ? -1 : number(options.testClaims.substr(separator + 2));
+    if (first < 0 || last < first)
+      return "--test-claims takes FIRST//LAST with 0 <= FIRST <= LAST, not '" + options.testClaims + "'";
+  }
+  if (options.logLevel != "0" && options.logLevel != "1" && options.logLevel != "2")
+    return "--log-level takes 0, 1 or 2, not '" + options.logLevel + "'";
+  return "";
+}
+
+int Format(const FormatOptions& options) {
+  File run = OpenRun(options.runPath);
+  if (!run) {
+    std::cerr << "slv837i format: cannot read " << options.runPath << '\n';
+    return 2;
+  }
+  if (long bad = FirstBadLine(run.get()); bad != 0) {
+    if (bad < 0) std::cerr << "slv837i format: reading " << options.runPath << " failed\n";
+    else std::cerr << "slv837i format: line " << bad << " of " << options.runPath
+                   << " is not a record (the record key, a TAB, the record)\n";
+    return 2;
+  }
+  std::rewind(run.get());
 
   const auto started = std::chrono::steady_clock::now();
   Format_Class format;
@@ -95,39 +196,45 @@ int Format(const FormatOptions& options) {
 
   Progress progress;
   long records = 0;
+  LineReader lines(run.get());
   std::string line;
-  for (long lineNr = 1; std::getline(*in, line); ++lineNr) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    size_t tab = line.find('\t');
-    if (tab == std::string::npos) {
-      progress.Done();
-      std::cerr << "slv837i format: line " << lineNr << " of " << options.runPath
-                << " is not a record (strKey TAB sRec)\n";
-      return 2;
-    }
+  while (lines.Next(line)) {
+    if (Skipped(line)) continue;
+    const size_t tab = line.find('\t');
     format.FormatRecord(line.substr(0, tab), line.substr(tab + 1));
-    Collect(format, anyError);
+    const std::vector<std::string> messages = Collect(format, anyError);
     progress.Record(++records);
+    if (records == 1) {
+      if (ReportFatal(messages, options)) {
+        progress.Done();
+        format.ProcessEndOfFile();
+        return 1;
+      }
+      // The first record opens the log at level 2; the level asked for holds from here on.
+      send("5", options.logLevel);
+    }
   }
   progress.Done();
-  if (in->bad()) {
+  if (lines.Failed()) {
     std::cerr << "slv837i format: reading " << options.runPath << " failed\n";
-    return 2;
+    anyError = true;
   }
 
   format.ProcessEndOfFile();
   Collect(format, anyError);
   format.ProcessFormattedRecords();
   Collect(format, anyError);
-  long claims = ClaimCount(send("HOW_MANY_CLAIMS", ""));
-  if (options.report) send("9", "1");
+  const std::string claimFile = options.outDir + "/" + options.fileName;
+  const bool written = std::filesystem::is_regular_file(claimFile);
+  const long claims = written ? ClaimCount(send("HOW_MANY_CLAIMS", "")) : 0;
+  if (options.report && written) send("9", "1");
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char duration[32];
   std::snprintf(duration, sizeof duration, "%.2f", seconds);
-  std::cout << records << " records, " << claims << " claims, " << duration << " seconds: " << options.outDir << "/"
-            << options.fileName << (anyError ? " (with errors, see above)" : "") << '\n';
+  std::cout << records << " records, " << claims << " claims, " << duration << " seconds: "
+            << (written ? claimFile : "no claim file written") << (anyError ? " (with errors, see above)" : "")
+            << '\n';
   return anyError ? 1 : 0;
 }
 

@@ -17,11 +17,16 @@ struct FormatOptions {
   std::string testClaims;   // "FIRST//LAST", empty: no window
   std::string printer;      // key "7": the CUPS queue the summary report also goes to
   bool report = false;      // key "9" with 1 after the run: the summary report
+  std::string logLevel = "1";  // key "5" after the first record: 0 off, 1 records only, 2 all
   std::optional<DateTime> now;
 };
 
-// Returns the exit status: 0 when no error message was reported, 1 when some were, 2 when the run
-// could not be read.
+// "" when the options can be used; otherwise what is wrong with them.
+std::string CheckOptions(const FormatOptions& options);
+
+// Returns the exit status: 0 when no error message was reported, 1 when some were (or the claim
+// file or log could not be created), 2 when the run could not be read or holds a line that is no
+// record (nothing is written then).
 int Format(const FormatOptions& options);
 
 }  // namespace slv837i::cli

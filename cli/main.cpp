@@ -53,20 +53,26 @@ constexpr const char* kReplayUsage =
 
 constexpr const char* kFormatUsage =
     "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "                      [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "                      [--log-level N] [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "\n"
     "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
     "log DIR/SLV_NEIC_I5_Format.Log beside it.\n"
     "\n"
     "  RUN            the billing run: one record per line, the record key, a TAB, the record\n"
-    "                 ('-' reads standard input)\n"
+    "                 ('-' reads standard input); empty lines and lines starting with '#' are\n"
+    "                 skipped; lines may end in LF, CR LF or CR\n"
     "  --out-dir DIR  the folder of the claim file and the log (it must exist)\n"
-    "  --file NAME    the claim file's name\n"
+    "  --file NAME    the claim file's name: a plain file name, not the run's or the log's\n"
     "  --dsn DSN      the ODBC data source of the host database (login: SLV837I_DB_UID and\n"
     "                 SLV837I_DB_PWD, else slv837i.conf beside the program); without it the\n"
     "                 built-in reference dates are used\n"
     "  --test-claims FIRST//LAST\n"
-    "                 formats only claims FIRST to LAST, as a test interchange\n"
+    "                 a test interchange that takes no claim after claim LAST\n"
+    "                 (0 <= FIRST <= LAST; a LAST of 0 sets no window; claims before FIRST\n"
+    "                 are formatted all the same)\n"
+    "  --log-level N  what the log beside the claim file holds from the second record on: 0\n"
+    "                 nothing more, 1 (the default) one line per record, 2 also every step of\n"
+    "                 the run (several times the run's size)\n"
     "  --report       after the run, writes the summary report beside the claim file\n"
     "                 (NAME.summary.pdf and NAME.summary.txt); as the host's report request\n"
     "                 does, this deletes the log\n"
@@ -76,11 +82,16 @@ constexpr const char* kFormatUsage =
     "                 fixes the run's clock, so that the output is reproducible\n"
 
     "\n"
+    "The arguments and every line of RUN are checked first: a problem ends the command before\n"
+    "anything is written. The claim file is written under a temporary name beside NAME and takes\n"
+    "its name only when complete; it and the log are readable by their owner only. A claim file or\n"
+    "log that cannot be created stops the run at its first record.\n"
+    "\n"
     "Progress is shown on a terminal; every error message goes to standard error; one summary line\n"
-    "(records, claims, seconds, claim file) ends the run.\n"
+    "(records, claims, seconds, and the claim file, or that none was written) ends the run.\n"
     "\n"
     "Exit status: 0 when no error was reported, 1 when some were, 2 for unusable arguments or an\n"
-    "unreadable run.\n";
+    "unreadable run (nothing is written then).\n";
 
 constexpr const char* kReportUsage =
     "usage: slv837i report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
@@ -169,6 +180,7 @@ int RunFormat(const std::vector<std::string>& args) {
     else if (arg == "--dsn") target = &options.dsn;
     else if (arg == "--test-claims") target = &options.testClaims;
     else if (arg == "--printer") target = &options.printer;
+    else if (arg == "--log-level") target = &options.logLevel;
     if (arg == "--report") {
       options.report = true;
       continue;
@@ -193,6 +205,8 @@ int RunFormat(const std::vector<std::string>& args) {
   if (options.runPath.empty()) return UsageError("format needs a RUN", kFormatUsage);
   if (options.outDir.empty() || options.fileName.empty())
     return UsageError("format needs --out-dir and --file", kFormatUsage);
+  if (std::string problem = slv837i::cli::CheckOptions(options); !problem.empty())
+    return UsageError(problem, kFormatUsage);
   return slv837i::cli::Format(options);
 }
 

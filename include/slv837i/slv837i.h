@@ -1,6 +1,35 @@
 /* The claim formatter's C interface: create a run, drive it with the five calls of the host
  * protocol, read its messages, and destroy it. Plain C types only; strings are NUL-terminated
- * byte strings. No call ever fails by unwinding: errors come back as statuses and messages. */
+ * byte strings. No call ever fails by unwinding: errors come back as statuses and messages.
+ *
+ * Call order for one billing run (one object per run; objects are independent, so runs may
+ * format side by side on different threads, but one object is used from one thread at a time):
+ *   1. slv837i_create;
+ *   2. slv837i_here_is_a_message with the settings: "BCM-1" (the capability strings), "1" (the
+ *      output folder), "2" (the claim file's name, after "1"), and as needed "CONNECTIONSTRING"
+ *      (an ODBC data source), "5" (log level 0, 1 or 2), "6" (test-claim window "FIRST//LAST"),
+ *      "7" (a CUPS printer queue for the summary report), "3" ("Y": the host had a fatal error);
+ *   3. slv837i_format_record once per record of the run, in the run's order (the first record is
+ *      the practice record, type 1000);
+ *   4. slv837i_process_end_of_file: the last claim, the trailers; the claim file appears under
+ *      its name, complete (it is written under a temporary name until then);
+ *   5. slv837i_process_formatted_records; then, as needed, "8" (the reports offered), "9" with
+ *      "1" (the summary report, written beside the claim file; this deletes the log) and
+ *      "HOW_MANY_CLAIMS";
+ *   6. slv837i_destroy.
+ * After each call, read its messages with slv837i_get_a_message(format, 1), (format, 2), ...
+ * until "END": every call empties the queue of the call before.
+ *
+ * Statuses (int16_t): 0 done; 1 done with information or a minor problem (a message is queued);
+ * 3 failed (a message 3 is queued). A record whose parser failed returns 1; the run goes on.
+ *
+ * Messages: " 1//text//" for a reply or capability string, " 3//text//" for an error the user
+ * should see. The number comes first, with a leading blank, then "//", then the text; a text of
+ * two or more characters always ends in "//".
+ *
+ * Strings: the strings passed in are read during the call only. Every string returned belongs to
+ * the object (or, for slv837i_version, to the library): it stays valid until the next call on the
+ * same object and must never be freed. */
 #ifndef SLV837I_SLV837I_H
 #define SLV837I_SLV837I_H
 
@@ -24,8 +53,8 @@ int16_t slv837i_format_record(slv837i_format* format, const char* key, const cha
 int16_t slv837i_process_end_of_file(slv837i_format* format);
 int16_t slv837i_process_formatted_records(slv837i_format* format);
 
-/* Message lIndex of the last call ("END" past the last one). The text stays valid until the
- * next call on the same object. */
+/* Message index (1, 2, ...) of the last call, as " <number>//<text>//"; "END" past the last one.
+ * The text stays valid until the next call on the same object. */
 const char* slv837i_get_a_message(slv837i_format* format, int32_t index);
 
 /* msErrorMsg: the text of the last error caught by a public call; valid until the next call. */

@@ -2,6 +2,10 @@
 #include "core/log_file.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "core/run_error.h"
@@ -14,8 +18,15 @@ LogFile::~LogFile() {
 
 void LogFile::Open(const std::string& path) {
   if (file_ != nullptr) return;
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (f == nullptr) throw RunError::FromErrno(errno, false);
+  // The log holds patients' data: owner-only, and never written through a symbolic link.
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) throw RunError::FromErrno(errno, false);
+  std::FILE* f = fdopen(fd, "ab");
+  if (f == nullptr) {
+    int err = errno;
+    ::close(fd);
+    throw RunError::FromErrno(err, false);
+  }
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   file_ = f;
   failed_ = false;

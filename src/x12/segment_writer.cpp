@@ -58,7 +58,10 @@ int16_t OpenASCIIout(RunState& run) {
   try {
     if (run.claimFile.IsOpen()) return 0;
     DeleteFileIfThere(run.gsASCIIFilenm);
-    run.claimFile.Open(run.gsASCIIFilenm);
+    // The claim file is written under a name of its own and takes its final name only when it is
+    // complete (CloseASCIIout): a run that fails or stops half way never leaves a partial file
+    // under the name a sender picks up.
+    run.claimFile.OpenTemporary(TemporaryPrefix(run.gsASCIIFilenm));
     return 0;
   } catch (...) {
     run.diag.ReportError(" OpenASCIIout()  Error: ", AsRunError(std::current_exception()));
@@ -67,18 +70,24 @@ int16_t OpenASCIIout(RunState& run) {
 }
 
 int16_t CloseASCIIout(RunState& run, std::string_view outputOption) {
-  // Only a file this run has open is wrapped: wrapping twice would break the lines again, and a
-  // file never opened has nothing to wrap.
+  // Only a file this run has open is finished: finishing twice would break the lines again, and a
+  // file never opened has nothing to finish.
   if (!run.claimFile.IsOpen()) return 0;
   try {
+    if (outputOption == "NOWRAP") {
+      run.claimFile.RenameTo(run.gsASCIIFilenm);
+      return 0;
+    }
     run.claimFile.Close();
   } catch (...) {
+    run.claimFile.Discard();
     run.diag.ReportError(" CloseASCIIout()  Error: ", AsRunError(std::current_exception()));
     return 3;
   }
-  if (outputOption == "NOWRAP") return 0;
   return WrapTheOutputFile(run, 80, "\r\n");
 }
+
+std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 
 namespace {
 
@@ -90,25 +99,23 @@ struct FileCloser {
 
 int16_t WrapTheOutputFile(RunState& run, size_t lineLength, std::string_view lineEnd) {
   run.WriteLog("WrapTheOutputFile()");
-  const std::string temporary = run.gsASCIIFilenm + "_tmp";
   try {
-    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(run.gsASCIIFilenm.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(run.claimFile.Path().c_str(), "rb"));
     if (!in) throw RunError::FromErrno(errno, true);
-    OutputFile out;
-    out.Open(temporary);
+    OutputFile wrapped;
+    wrapped.OpenTemporary(TemporaryPrefix(run.gsASCIIFilenm));
     std::vector<char> piece(lineLength);
     size_t got;
     while ((got = std::fread(piece.data(), 1, lineLength, in.get())) > 0) {
-      out.Append(std::string_view(piece.data(), got));
-      out.Append(lineEnd);
+      wrapped.Append(std::string_view(piece.data(), got));
+      wrapped.Append(lineEnd);
     }
     if (std::ferror(in.get())) throw RunError::FromErrno(errno, true);
-    out.Close();
-    std::filesystem::rename(temporary, run.gsASCIIFilenm);
+    wrapped.RenameTo(run.gsASCIIFilenm);
+    run.claimFile.Discard();
     return 0;
   } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    run.claimFile.Discard();
     run.diag.ReportError(" WrapTheOutputFile()  Error: ", AsRunError(std::current_exception()));
     return 3;
   }

@@ -27,13 +27,18 @@ int16_t WriteASCIIOUT(RunState& run, std::string& segment);
 // becomes "*.".
 void ApplyAmountRule(std::string& segment);
 
-// Deletes any old claim file and opens it for writing, unless it is open already.
+// Deletes any old claim file and starts the new one under a temporary name of its own (beside
+// it, see TemporaryPrefix), unless it is open already.
 int16_t OpenASCIIout(RunState& run);
-// Closes the open claim file and, unless outputOption is "NOWRAP", wraps it into 80-character
-// lines. Does nothing when the claim file is not open.
+// Finishes the open claim file: unless outputOption is "NOWRAP", wraps it into 80-character
+// lines; then the complete file takes its name gsASCIIFilenm. Does nothing when the claim file is
+// not open. On a failure the temporary file is removed and the name stays free.
 int16_t CloseASCIIout(RunState& run, std::string_view outputOption);
-// Rewrites the closed claim file as lines of lineLength characters, each ended by lineEnd,
-// through a temporary file that then replaces it.
+// Rewrites the closed claim file as lines of lineLength characters, each ended by lineEnd, into a
+// second temporary file, which then takes the claim file's name.
 int16_t WrapTheOutputFile(RunState& run, size_t lineLength, std::string_view lineEnd);
+
+// The temporary names of a claim file begin with its name and ".tmp-".
+std::string TemporaryPrefix(const std::string& path);
 
 }  // namespace slv837i

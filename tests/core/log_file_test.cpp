@@ -121,5 +121,21 @@ TEST_F(LogFileTest, GridValueFollowsTheLevelGate) {
   EXPECT_EQ(ReadFile(path), "");
 }
 
+TEST_F(LogFileTest, TheLogIsTheOwnersOnlyAndNeverWrittenThroughALink) {
+  log.Open(path);
+  log.WriteLine("patient data");
+  log.Close();
+  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  std::filesystem::remove(path);
+  const std::string target = folder.File("elsewhere.txt");
+  testing::WriteFile(target, "kept");
+  std::filesystem::create_symlink(target, path);
+  EXPECT_THROW(log.Open(path), RunError);
+  EXPECT_FALSE(log.IsOpen());
+  EXPECT_EQ(ReadFile(target), "kept");
+}
+
 }  // namespace
 }  // namespace slv837i

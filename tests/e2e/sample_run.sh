@@ -11,7 +11,7 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 "$top/scripts/make-sqlite-db" "$out/db" SLV837I_HOSTDB
 export ODBCINI="$out/db/odbc.ini"
-"$top/scripts/expand-records" < "$top/samples/billing_run.txt" | grep -v '^#' > "$out/run.txt"
+"$top/scripts/expand-records" < "$top/samples/billing_run.txt" > "$out/run.txt"
 "$slv837i" format "$out/run.txt" --out-dir "$out" --file CLAIMS.837 --dsn SLV837I_HOSTDB \
   --now 2026-12-05T08:00:00 > "$out/stdout" 2> "$out/stderr"
 status=$?

@@ -29,7 +29,7 @@ class EnvelopeTest : public ::testing::Test {
   }
   std::string Written() {
     run.claimFile.Close();
-    return ReadFile(run.gsASCIIFilenm);
+    return ReadFile(run.claimFile.Path());
   }
 
   TempFolder folder;
@@ -135,7 +135,7 @@ TEST_F(EnvelopeTest, TheBillingProviderTaxonomy) {
     state.LastTop.provider.sTaxonomy() = c.providerTaxonomy;
     ASSERT_EQ(SetUpBATCH(state), 0);
     state.claimFile.Close();
-    EXPECT_NE(ReadFile(state.gsASCIIFilenm).find("~PRV*BI*PXC*" + c.written + "~"), std::string::npos)
+    EXPECT_NE(ReadFile(state.claimFile.Path()).find("~PRV*BI*PXC*" + c.written + "~"), std::string::npos)
         << c.billingLevel << " " << c.payerId;
   }
 }

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ReadFile;
 using testing::TempFolder;
+using testing::WriteFile;
 
 class SegmentWriterTest : public ::testing::Test {
  protected:
@@ -22,7 +23,14 @@ class SegmentWriterTest : public ::testing::Test {
     run.diag.log.Open(folder.File("test.log"));
     run.diag.log.giLogLevel = 2;
   }
+  // The claim file under its final name, and the bytes written so far under its temporary name.
   std::string Claims() { return ReadFile(run.gsASCIIFilenm); }
+  std::string Written() { return ReadFile(run.claimFile.Path()); }
+  bool NoTemporaryFiles() {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      if (entry.path().filename().string().find(".tmp-") != std::string::npos) return false;
+    return true;
+  }
 
   TempFolder folder;
   RunState run;
@@ -52,7 +60,7 @@ TEST_F(SegmentWriterTest, CleansEachSegmentAndAppendsItWithItsTerminator) {
     EXPECT_EQ(WriteASCIIOUT(run, segment), 0) << c.segment;
     EXPECT_EQ(segment + "~", c.written) << "the caller's segment is cleaned too";
     run.claimFile.Close();
-    EXPECT_EQ(Claims(), c.written) << c.segment;
+    EXPECT_EQ(Written(), c.written) << c.segment;
   }
 }
 
@@ -68,7 +76,7 @@ TEST_F(SegmentWriterTest, SegmentWithoutElementsIsDroppedLoggedAndUncounted) {
   run.claimFile.Close();
   run.diag.log.Close();
 
-  EXPECT_EQ(Claims(), "ST*837*1~NM1*41*2*SUBMITTER~");
+  EXPECT_EQ(Written(), "ST*837*1~NM1*41*2*SUBMITTER~");
   EXPECT_EQ(run.glSegmentCount, 2);
   std::string log = ReadFile(folder.File("test.log"));
   EXPECT_NE(log.find("#### NOT WRITING OUTPUT REC -- NOTHING BUT RECORD TYPE ####\n   rec is: DTP\n"),
@@ -106,7 +114,7 @@ TEST_F(SegmentWriterTest, CloseWrapsIntoLinesOf80UnlessNoWrap) {
     run.claimFile.Append(stream);
     EXPECT_EQ(CloseASCIIout(run, c.option), 0);
     EXPECT_EQ(Claims(), c.expected) << "option '" << c.option << "'";
-    EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm + "_tmp"));
+    EXPECT_TRUE(NoTemporaryFiles());
   }
 }
 
@@ -155,11 +163,50 @@ TEST_F(SegmentWriterTest, AWriteFailureFoundAtCloseIsReported) {
 TEST_F(SegmentWriterTest, WrappingAFileThatVanishedIsReportedAndLeavesNoTemporaryFile) {
   ASSERT_EQ(OpenASCIIout(run), 0);
   run.claimFile.Close();
-  std::filesystem::remove(run.gsASCIIFilenm);
+  std::filesystem::remove(run.claimFile.Path());
   EXPECT_EQ(WrapTheOutputFile(run, 80, "\r\n"), 3);
   EXPECT_EQ(run.diag.gMsgArray.GetAMessage(1),
             " 3//SLV_NEIC_I5_Format.Dll WrapTheOutputFile()  Error:  53 File not found//");
-  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm + "_tmp"));
+  EXPECT_TRUE(NoTemporaryFiles());
+  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm));
+}
+
+TEST_F(SegmentWriterTest, TheClaimFileTakesItsNameOnlyWhenComplete) {
+  WriteFile(run.gsASCIIFilenm, "an earlier run's file");
+  ASSERT_EQ(OpenASCIIout(run), 0);
+  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm)) << "the old file is removed at the start";
+  EXPECT_TRUE(run.claimFile.Path().starts_with(run.gsASCIIFilenm + ".tmp-")) << run.claimFile.Path();
+  std::string segment = "ST*837*420001*005010X223A2";
+  ASSERT_EQ(WriteASCIIOUT(run, segment), 0);
+  run.claimFile.Close();
+  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm)) << "a written but unfinished file has no final name";
+  EXPECT_EQ(std::filesystem::status(run.claimFile.Path()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SegmentWriterTest, AnAbandonedClaimFileLeavesNothingBehind) {
+  {
+    RunState abandoned;
+    abandoned.gsASCIIFilenm = run.gsASCIIFilenm;
+    ASSERT_EQ(OpenASCIIout(abandoned), 0);
+    abandoned.claimFile.Append("ISA*00*");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.FsPath()));
+}
+
+TEST_F(SegmentWriterTest, TheFinishedFileIsTheOwnersOnlyAndReplacesALinkInsteadOfFollowingIt) {
+  const std::string target = folder.File("elsewhere.txt");
+  WriteFile(target, "not to be touched");
+  ASSERT_EQ(OpenASCIIout(run), 0);
+  std::filesystem::create_symlink(target, run.gsASCIIFilenm);  // planted while the run writes
+  run.claimFile.Append(std::string(100, 'X'));
+  ASSERT_EQ(CloseASCIIout(run, ""), 0);
+  EXPECT_EQ(ReadFile(target), "not to be touched");
+  EXPECT_FALSE(std::filesystem::is_symlink(run.gsASCIIFilenm));
+  EXPECT_EQ(Claims(), std::string(80, 'X') + "\r\n" + std::string(20, 'X') + "\r\n");
+  EXPECT_EQ(std::filesystem::status(run.gsASCIIFilenm).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(NoTemporaryFiles());
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# What the format command promises about its files and refusals, one case per call:
+#   killed      a run killed half way (SIGKILL) leaves no file under the claim file's name
+#   concurrent  two runs into one name at once each finish; the name holds one complete file
+#   links       links planted under the claim file's and the log's names are never written through
+#   private     the claim file, the log and the report are readable by their owner only
+#   refusals    unusable arguments and a run line that is no record end the command with status 2
+#               before anything is written
+#   fatal       an output folder that does not exist stops the run at its first record, once
+#   loglevel    the log holds one line per record at the default level, every step at level 2
+#   full        a full disk is reported, the exit status is 1, and no claim file is named
+#   lineends    a run with CR line ends reads as one with LF line ends
+# usage: format_safety.sh SLV837I CASE
+set -uo pipefail
+slv837i="$1"; case_name="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+top="$here/../.."
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+# A generated run of about N records.
+generated_run() { "$top/bench/generate_run.sh" "$1" > "$work/run.txt"; }
+# The small run of the format tests.
+small_run() { "$top/scripts/expand-records" < "$top/tests/data/format/good_run.txt" > "$work/run.txt"; }
+format() { "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file CLAIMS.837 --now 2026-12-05T08:00:00 "$@"; }
+# A claim file ends with its interchange trailer.
+complete() { tr -d '\r\n' < "$1" | grep -q 'IEA\*1\*000000042~$'; }
+
+mkdir -p "$work/out"
+case "$case_name" in
+  killed)
+    generated_run 100000
+    format > "$work/stdout" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 200); do
+      temporary="$(ls "$work/out"/CLAIMS.837.tmp-* 2>/dev/null | head -n 1)"
+      [ -n "$temporary" ] && [ "$(stat -c %s "$temporary")" -gt 100000 ] && break
+      sleep 0.01
+    done
+    [ -n "$temporary" ] || fail "the run never started its claim file"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    [ -e "$work/out/CLAIMS.837" ] && fail "a killed run left a file under the claim file's name"
+    ls "$work/out"
+    ;;
+  concurrent)
+    generated_run 30000
+    format > "$work/a.out" 2>&1 & a=$!
+    format > "$work/b.out" 2>&1 & b=$!
+    wait "$a" || fail "first run: $(cat "$work/a.out")"
+    wait "$b" || fail "second run: $(cat "$work/b.out")"
+    complete "$work/out/CLAIMS.837" || fail "the claim file is not complete"
+    [ "$(tr -d '\r\n' < "$work/out/CLAIMS.837" | grep -o '~ISA\*\|^ISA\*' | wc -l)" -eq 1 ] || fail "more than one interchange"
+    ls "$work/out" | grep -q '\.tmp-' && fail "temporary files left: $(ls "$work/out")"
+    "$top/../shared/hooks/check-claim-file" "$work/out/CLAIMS.837" 2>/dev/null || true
+    ;;
+  links)
+    small_run
+    echo "not to be overwritten" > "$work/victim"
+    ln -s "$work/victim" "$work/out/CLAIMS.837"
+    format > "$work/stdout" 2> "$work/stderr" || fail "format failed: $(cat "$work/stderr")"
+    [ "$(cat "$work/victim")" = "not to be overwritten" ] || fail "the claim file was written through a link"
+    [ -L "$work/out/CLAIMS.837" ] && fail "the link is still there"
+    complete "$work/out/CLAIMS.837" || fail "no complete claim file"
+    rm -rf "$work/out"; mkdir "$work/out"
+    ln -s "$work/victim" "$work/out/SLV_NEIC_I5_Format.Log"
+    format > "$work/stdout" 2> "$work/stderr" && fail "a log that is a link was accepted"
+    [ "$(cat "$work/victim")" = "not to be overwritten" ] || fail "the log was written through a link"
+    grep -q "the log $work/out/SLV_NEIC_I5_Format.Log cannot be created" "$work/stderr" ||
+      fail "the refusal does not name the log: $(cat "$work/stderr")"
+    ;;
+  private)
+    small_run
+    format --report > /dev/null 2>&1 || fail "format failed"
+    "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file OTHER.837 > /dev/null 2>&1 || fail "format failed"
+    for f in CLAIMS.837 CLAIMS.837.summary.pdf CLAIMS.837.summary.txt SLV_NEIC_I5_Format.Log; do
+      [ "$(stat -c %a "$work/out/$f")" = 600 ] || fail "$f has mode $(stat -c %a "$work/out/$f")"
+    done
+    ;;
+  refusals)
+    small_run
+    printf 'KEY//1//2\tgood\nthis line has no tab\n' > "$work/bad.txt"
+    expect2() {
+      "$slv837i" "$@" > "$work/stdout" 2> "$work/stderr"
+      status=$?
+      [ "$status" -eq 2 ] || fail "status $status for: $* ($(cat "$work/stderr"))"
+      [ -z "$(ls -A "$work/out")" ] || fail "files were written for: $*: $(ls -A "$work/out")"
+      head -n 1 "$work/stderr"
+    }
+    expect2 format "$work/run.txt" --out-dir "$work/out" --file sub/CLAIMS.837
+    expect2 format "$work/run.txt" --out-dir "$work/out" --file ../CLAIMS.837
+    expect2 format "$work/run.txt" --out-dir "$work/out" --file ..
+    expect2 format "$work/run.txt" --out-dir "$work/out" --file SLV_NEIC_I5_Format.Log
+    cp "$work/run.txt" "$work/out/run.txt"
+    "$slv837i" format "$work/out/run.txt" --out-dir "$work/out" --file run.txt > /dev/null 2>&1
+    [ $? -eq 2 ] || fail "the run itself was accepted as the claim file"
+    cmp -s "$work/run.txt" "$work/out/run.txt" || fail "the run was overwritten"
+    rm "$work/out/run.txt"
+    for window in "5//2" "-1//2" "a//b" "3" "1//70000"; do
+      expect2 format "$work/run.txt" --out-dir "$work/out" --file C.837 --test-claims "$window"
+    done
+    expect2 format "$work/run.txt" --out-dir "$work/out" --file C.837 --log-level 3
+    expect2 format "$work/bad.txt" --out-dir "$work/out" --file C.837
+    grep -q "line 2 of $work/bad.txt is not a record" "$work/stderr" || fail "the bad line is not named"
+    ;;
+  fatal)
+    generated_run 20000
+    "$slv837i" format "$work/run.txt" --out-dir "$work/missing" --file CLAIMS.837 > "$work/stdout" 2> "$work/stderr"
+    status=$?
+    [ "$status" -eq 1 ] || fail "status $status"
+    [ "$(wc -l < "$work/stderr")" -le 4 ] || fail "$(wc -l < "$work/stderr") lines of errors"
+    grep -q "stopped: the claim file $work/missing/CLAIMS.837 cannot be created\|stopped: the log $work/missing/SLV_NEIC_I5_Format.Log cannot be created" "$work/stderr" ||
+      fail "the message does not name the path: $(cat "$work/stderr")"
+    ;;
+  loglevel)
+    small_run
+    records="$(grep -c . "$work/run.txt")"
+    format > /dev/null 2>&1 || fail "format failed"
+    log="$work/out/SLV_NEIC_I5_Format.Log"
+    [ "$(grep -c '^ [0-9]*CLINIC' "$log")" -eq "$records" ] || fail "level 1 does not echo every record"
+    [ "$(grep -c '^FormatRecord()$' "$log")" -eq 1 ] || fail "level 1 logs the steps of every record"
+    rm "$log"
+    format --log-level 2 > /dev/null 2>&1 || fail "format failed"
+    [ "$(grep -c '^FormatRecord()$' "$log")" -eq "$records" ] || fail "level 2 does not log every step"
+    ;;
+  full)
+    generated_run 20000
+    unshare --user --map-root-user --mount true 2>/dev/null || { echo "skipped: no mount namespace"; exit 77; }
+    unshare --user --map-root-user --mount sh -c "
+      mount -t tmpfs -o size=256k tmpfs '$work/out' || exit 77
+      '$slv837i' format '$work/run.txt' --out-dir '$work/out' --file CLAIMS.837 > '$work/stdout' 2> '$work/stderr'
+      echo \$? > '$work/status'
+      ls -A '$work/out' > '$work/left'"
+    [ $? -eq 77 ] && { echo "skipped: tmpfs cannot be mounted"; exit 77; }
+    [ "$(cat "$work/status")" -eq 1 ] || fail "status $(cat "$work/status")"
+    grep -q "Disk full" "$work/stderr" || fail "no disk-full message: $(head -3 "$work/stderr")"
+    grep -q "0 claims.*no claim file written" "$work/stdout" || fail "summary: $(cat "$work/stdout")"
+    grep -qx "CLAIMS.837" "$work/left" && fail "a claim file was left under its name"
+    cat "$work/stdout"
+    ;;
+  lineends)
+    small_run
+    format > /dev/null 2>&1 || fail "format failed"
+    mv "$work/out/CLAIMS.837" "$work/lf.837"
+    tr '\n' '\r' < "$work/run.txt" > "$work/cr.txt"
+    mv "$work/cr.txt" "$work/run.txt"
+    format > "$work/stdout" 2>&1 || fail "format of the CR run failed: $(cat "$work/stdout")"
+    cmp "$work/lf.837" "$work/out/CLAIMS.837" || fail "CR line ends read differently"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
