@@ -26,6 +26,8 @@ constexpr LayoutStep kBProviderLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> BProviderLayout() { return kBProviderLayout; }
+
 int16_t ParseBProviderRec(const ParseContext& context, const std::string& sRec, BProviderRec& provider) {
   return GuardedParse(context, " ParseBProviderRec()   Error: ", [&]() -> int16_t {
     context.WriteLog("ParseBProviderRec()");

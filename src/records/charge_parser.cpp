@@ -138,6 +138,8 @@ void ApplyNoteRule(ChargeRec& charge) {
 
 }  // namespace
 
+std::span<const LayoutStep> ChargeLayout() { return kChargeLayout; }
+
 int16_t ParseChargeRec(const ParseContext& context, const std::string& sRec, ChargeRec& charge,
                        const InsuranceRec& insurance, FollowedMarker followed) {
   return GuardedParse(context, " ParseChargeRec() Error: ", [&]() -> int16_t {

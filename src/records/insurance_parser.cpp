@@ -23,6 +23,8 @@ constexpr LayoutStep kInsuranceLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> InsuranceLayout() { return kInsuranceLayout; }
+
 void SetPayerFlags(InsuranceRec& insurance) {
   for (const PayerFlagCodes& entry : kPayerFlagCodes) insurance.*entry.flag = entry.Matches(insurance.sPayerId());
 }

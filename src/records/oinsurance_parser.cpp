@@ -52,6 +52,8 @@ constexpr LayoutStep kOInsuranceLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> OInsuranceLayout() { return kOInsuranceLayout; }
+
 int16_t ParseOInsuranceRec(const ParseContext& context, const std::string& sRec, OInsuranceRec& insurance,
                            FollowedMarker followed, const ChargeRec& charge) {
   return GuardedParse(context, " ParseOInsuranceRec() Error: ", [&]() -> int16_t {

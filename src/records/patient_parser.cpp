@@ -21,6 +21,8 @@ constexpr LayoutStep kPatientLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> PatientLayout() { return kPatientLayout; }
+
 int16_t ParsePatientRec(const ParseContext& context, const std::string& sRec, PatientRec& patient) {
   static constexpr RecordKind kind{"ParsePatientRec()", " ParsePatientRec()  Error: ",
                                     kPatientLayout, DealWithPunctuation_Patient};

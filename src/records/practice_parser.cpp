@@ -30,6 +30,8 @@ bool FormatTakesStoredAddress(const std::string& formatName) {
 
 }  // namespace
 
+std::span<const LayoutStep> PracticeLayout() { return kPracticeLayout; }
+
 int16_t ParsePracticeRec(const ParseContext& context, const std::string& sRec, PracticeRec& practice) {
   return GuardedParse(context, " ParsePracticeRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParsePracticeRec");

@@ -20,6 +20,10 @@ constexpr LayoutStep kBreakPrefLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> CalcPrefLayout() { return kCalcPrefLayout; }
+
+std::span<const LayoutStep> BreakPrefLayout() { return kBreakPrefLayout; }
+
 int16_t ParseCalcPrefRec(const ParseContext& context, const std::string& sRec, CalcPrefRec& calcPref) {
   static constexpr RecordKind kind{"ParseCalcPrefRec()", " ParseCalcPrefRec()  Error: ",
                                     kCalcPrefLayout, DealWithPunctuation_CalcPref};

@@ -62,6 +62,14 @@ constexpr LayoutStep kFacilityLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> SProviderLayout() { return kSProviderLayout; }
+
+std::span<const LayoutStep> OProviderLayout() { return kOProviderLayout; }
+
+std::span<const LayoutStep> ReferralLayout() { return kReferralLayout; }
+
+std::span<const LayoutStep> FacilityLayout() { return kFacilityLayout; }
+
 int16_t ParseSProviderRec(const ParseContext& context, const std::string& sRec, SProviderRec& provider) {
   static constexpr RecordKind kind{"ParseSProviderRec()",
                                    " ParseSProviderRec() Error: ",

@@ -99,4 +99,34 @@ inline void LogGridValues(const ParseContext& context, std::string_view labelPre
   LogGridValues(context, labelPrefix, slots, std::span<const int>(slotNumbers.begin(), slotNumbers.size()));
 }
 
+// The layouts of the record types, and a list of them by record type for the input-format
+// document (the types whose fields are not copied by a layout, 6005 and the extension records,
+// are described there by hand).
+std::span<const LayoutStep> PracticeLayout();
+std::span<const LayoutStep> SubmitterLayout();
+std::span<const LayoutStep> BProviderLayout();
+std::span<const LayoutStep> InsuranceLayout();
+std::span<const LayoutStep> CalcPrefLayout();
+std::span<const LayoutStep> BreakPrefLayout();
+std::span<const LayoutStep> PatientLayout();
+std::span<const LayoutStep> SubscriberLayout();
+std::span<const LayoutStep> ChargeLayout();
+std::span<const LayoutStep> SProviderLayout();
+std::span<const LayoutStep> OProviderLayout();
+std::span<const LayoutStep> ReferralLayout();
+std::span<const LayoutStep> FacilityLayout();
+std::span<const LayoutStep> OInsuranceLayout();
+std::span<const LayoutStep> AmbulanceLayout();
+std::span<const LayoutStep> ChiropractorLayout();
+
+struct RecordLayoutEntry {
+  std::string_view types;      // "1000", or several types that share the layout
+  std::string_view title;      // what the record describes
+  std::string_view structure;  // the record structure filled, as its header names it
+  std::span<const LayoutStep> (*steps)();
+  int gateField;  // 0: none; otherwise the field that must be "1" for the record to be used
+};
+
+std::span<const RecordLayoutEntry> RecordLayouts();
+
 }  // namespace slv837i

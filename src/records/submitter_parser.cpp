@@ -15,6 +15,8 @@ constexpr LayoutStep kSubmitterLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> SubmitterLayout() { return kSubmitterLayout; }
+
 int16_t ParseSubmitterRec(const ParseContext& context, const std::string& sRec, SubmitterRec& submitter) {
   static constexpr RecordKind kind{"ParseSubmitterRec()", " ParseSubmitterRec() Error: ",
                                     kSubmitterLayout, DealWithPunctuation_Submitter};

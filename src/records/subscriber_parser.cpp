@@ -47,6 +47,8 @@ constexpr LayoutStep kSubscriberLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> SubscriberLayout() { return kSubscriberLayout; }
+
 int16_t ParseSubscriberRec(const ParseContext& context, const std::string& sRec, SubscriberRec& subscriber) {
   static constexpr RecordKind kind{"ParseSubscriberRec()", " ParseSubscriber()  Error: ",
                                     kSubscriberLayout, DealWithPunctuation_Subscriber};

@@ -26,6 +26,10 @@ constexpr LayoutStep kChiropractorLayout[] = {
 
 }  // namespace
 
+std::span<const LayoutStep> AmbulanceLayout() { return kAmbulanceLayout; }
+
+std::span<const LayoutStep> ChiropractorLayout() { return kChiropractorLayout; }
+
 int16_t ParseCCFormRec(const ParseContext& context, const std::string& sRec, CCFormInfoArray& forms) {
   return GuardedParse(context, " ParseCCFormRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseCCFormRec()");
