@@ -1,23 +1,69 @@
 #!/usr/bin/env bash
-# Measures the formatter on a generated billing run (about RECORDS records, full log at level 2)
-# against the baseline that only reads, splits and writes the same number of bytes. Prints both
-# times, their ratio and the formatter's peak memory; the budget is a ratio within 2 and a peak
-# memory that does not grow with the length of the run.
-# usage: bench/run_bench.sh [RECORDS]   (after scripts/build)
+# Measures the formatter against the baseline (bench/baseline.cpp: read the run once, split every
+# record on "//", write the same number of bytes through a large buffer) on generated billing runs
+# of 10^4, 10^5 and 10^6 records, at log level 2 (every step logged) and at the default level 1.
+#
+# The two programs run in alternating pairs (PAIRS, default 5), the formatter first in odd pairs and
+# the baseline first in even ones, so that neither always pays for the other's writes. Runs, claim
+# files, logs and the baseline's output live in a tmpfs (/dev/shm) and are removed after every run:
+# the figures measure the programs, not the disk's write-back. Printed per size and level: the
+# median and min-max of each program's time, the formatter's records per second, the median and
+# min-max of the ratio (formatter / baseline, pair by pair), and the formatter's peak memory.
+# usage: bench/run_bench.sh [SIZES...]   (after scripts/build; SIZES default 10000 100000 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-records="${1:-1000000}"
-work="$(mktemp -d)"
+sizes=("${@:-10000 100000 1000000}")
+read -r -a sizes <<< "${sizes[*]}"
+pairs="${PAIRS:-5}"
+work="$(mktemp -d /dev/shm/slv837i-bench.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-bench/generate_run.sh "$records" > "$work/run.txt"
-/usr/bin/time -f "%e %M" -o "$work/format.time" \
-  build/slv837i format "$work/run.txt" --out-dir "$work" --file BENCH.837 --now 2026-12-05T08:00:00 > /dev/null
-bytes=$(( $(stat -c %s "$work/BENCH.837") + $(stat -c %s "$work/SLV_NEIC_I5_Format.Log") ))
-/usr/bin/time -f "%e %M" -o "$work/baseline.time" build/bench/slv837i_baseline "$work/run.txt" "$work/baseline.out" "$bytes" > /dev/null
-read -r format_s format_kb < "$work/format.time"
-read -r base_s base_kb < "$work/baseline.time"
-echo "records:   $(wc -l < "$work/run.txt")"
-echo "written:   $bytes bytes (claim file and log)"
-echo "formatter: ${format_s} s, peak ${format_kb} KiB"
-echo "baseline:  ${base_s} s"
-awk -v f="$format_s" -v b="$base_s" 'BEGIN { printf "ratio:     %.2f (budget 2.00)\n", (b > 0 ? f / b : 0) }'
+
+# Runs a command; prints "seconds peak-KiB".
+measure() {
+  local start end
+  start="$EPOCHREALTIME"
+  /usr/bin/time -f "%M" -o "$work/rss" "$@" > /dev/null
+  end="$EPOCHREALTIME"
+  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/rss")"
+}
+
+formatter() {
+  measure build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level "$1" \
+    --now 2026-12-05T08:00:00
+}
+baseline() { measure build/bench/slv837i_baseline "$work/run.txt" "$work/baseline.out" "$1"; }
+clean() { rm -rf "$work/out" "$work/baseline.out"; mkdir -p "$work/out"; }
+
+# median, min and max of the numbers on standard input
+stats() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                                            printf "%s %s %s\n", m, v[1], v[NR] }'; }
+
+printf '%-8s %-6s %-24s %-24s %-22s %-13s %s\n' records level "formatter s (min-max)" "baseline s (min-max)" \
+  "ratio (min-max)" "records/s" "peak MiB"
+for size in "${sizes[@]}"; do
+  bench/generate_run.sh "$size" > "$work/run.txt"
+  records="$(wc -l < "$work/run.txt")"
+  for level in 2 1; do
+    clean
+    formatter "$level" > /dev/null  # the bytes the baseline writes: claim file and log
+    bytes=$(( $(stat -c %s "$work/out/BENCH.837") + $(stat -c %s "$work/out/SLV_NEIC_I5_Format.Log") ))
+    : > "$work/f"; : > "$work/b"; : > "$work/r"; : > "$work/m"
+    for i in $(seq 1 "$pairs"); do
+      if (( i % 2 )); then
+        clean; read -r fs fm < <(formatter "$level"); clean; read -r bs _ < <(baseline "$bytes")
+      else
+        clean; read -r bs _ < <(baseline "$bytes"); clean; read -r fs fm < <(formatter "$level")
+      fi
+      echo "$fs" >> "$work/f"; echo "$bs" >> "$work/b"; echo "$fm" >> "$work/m"
+      awk -v f="$fs" -v b="$bs" 'BEGIN { printf "%.3f\n", f / b }' >> "$work/r"
+    done
+    read -r fmed fmin fmax < <(stats < "$work/f")
+    read -r bmed bmin bmax < <(stats < "$work/b")
+    read -r rmed rmin rmax < <(stats < "$work/r")
+    read -r mmed _ mmax < <(stats < "$work/m")
+    printf '%-8s %-6s %-24s %-24s %-22s %-13s %s\n' "$records" "$level" "$fmed ($fmin-$fmax)" "$bmed ($bmin-$bmax)" \
+      "$rmed ($rmin-$rmax)" "$(awk -v r="$records" -v s="$fmed" 'BEGIN { printf "%.0f", r / s }')" \
+      "$(awk -v m="$mmed" -v x="$mmax" 'BEGIN { printf "%.1f (max %.1f)", m / 1024, x / 1024 }')"
+  done
+done
+echo "(outputs in a tmpfs, $pairs alternating pairs per line; budget: ratio 2 at level 2, 1.5 at level 1)"

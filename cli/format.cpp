@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "slv837i/format_class.h"
 
@@ -20,28 +21,55 @@ namespace {
 
 constexpr const char* kLogName = "SLV_NEIC_I5_Format.Log";
 
-// Lines of a file, whatever their ends: "\n", "\r\n" or "\r" alone.
+// Lines of a file, whatever their ends: "\n", "\r\n" or "\r" alone. Read in large chunks.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file) {}
+  explicit LineReader(std::FILE* file) : file_(file), buffer_(1 << 20) {}
   bool Next(std::string& line) {
     line.clear();
-    int c;
-    while ((c = std::getc(file_)) != EOF) {
-      if (c == '\n') return true;
-      if (c == '\r') {
-        int next = std::getc(file_);
-        if (next != '\n' && next != EOF) std::ungetc(next, file_);
-        return true;
+    for (;;) {
+      if (pos_ == end_ && !Fill()) {
+        const bool lastLine = pendingLine_;  // the file ends without a line end
+        pendingLine_ = false;
+        return lastLine;
       }
-      line += static_cast<char>(c);
+      const char* start = buffer_.data() + pos_;
+      const char* stop = buffer_.data() + end_;
+      if (skipLineFeed_) {
+        skipLineFeed_ = false;
+        if (*start == '\n') {
+          ++pos_;
+          continue;
+        }
+      }
+      const char* p = start;
+      while (p != stop && *p != '\n' && *p != '\r') ++p;
+      line.append(start, p);
+      pos_ += static_cast<size_t>(p - start);
+      if (p == stop) {
+        pendingLine_ = true;
+        continue;
+      }
+      skipLineFeed_ = *p == '\r';  // a CR may be the first half of CR LF
+      ++pos_;
+      pendingLine_ = false;
+      return true;
     }
-    return !line.empty();
   }
   bool Failed() const { return std::ferror(file_) != 0; }
 
  private:
+  bool Fill() {
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    pos_ = 0;
+    return end_ > 0;
+  }
+
   std::FILE* file_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0, end_ = 0;
+  bool skipLineFeed_ = false;
+  bool pendingLine_ = false;  // a line without its end is being read
 };
 
 // A line the run skips: empty, or a comment.

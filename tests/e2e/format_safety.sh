@@ -25,7 +25,7 @@ generated_run() { "$top/bench/generate_run.sh" "$1" > "$work/run.txt"; }
 small_run() { "$top/scripts/expand-records" < "$top/tests/data/format/good_run.txt" > "$work/run.txt"; }
 format() { "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file CLAIMS.837 --now 2026-12-05T08:00:00 "$@"; }
 # A claim file ends with its interchange trailer.
-complete() { tr -d '\r\n' < "$1" | grep -q 'IEA\*1\*000000042~$'; }
+complete() { tr -d '\r\n' < "$1" | grep -q '~IEA\*[0-9]*\*000000042~$'; }
 
 mkdir -p "$work/out"
 case "$case_name" in
