@@ -4,6 +4,7 @@
 // segments, form by form.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,10 +62,14 @@ class CCFormInfoArray {
   // members with equal keys keep their order.
   void SortArray();
 
-  bool operator==(const CCFormInfoArray&) const = default;
+  bool operator==(const CCFormInfoArray& other) const { return members_ == other.members_; }
 
  private:
   std::array<CCFormInfo, kPositions> members_;  // positions 1 to 100
+  // Positions 1 to touched_ may hold something; the others are as a new CCFormInfo left them, so
+  // that emptying the array resets only what was used.
+  int16_t touched_ = 0;
+  void Touch(size_t index) { touched_ = std::max<int16_t>(touched_, static_cast<int16_t>(index + 1)); }
 };
 
 }  // namespace slv837i

@@ -37,7 +37,7 @@ void ClaimAssembler::Redim_DETAILArray(bool keepContents) {
   // Only lines that were used hold anything; the others are still empty.
   if (!keepContents)
     for (DetailLine& line : run_.DETAILArray)
-      if (!line.sInUse.empty()) line = DetailLine();
+      if (!line.sInUse.empty()) line.Reset();
   run_.DETAILArray.resize(run_.giDetailSize);
 }
 
@@ -199,14 +199,21 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
   line.sBillInstructions = "~" + charge.sBillInstructions() + "~";
   line.sLineNote = charge.sLineNote();
   line.sEMIndicator = YesNo(Contains(line.sBillInstructions, "~EM~"));
-  line.referral = group.referral;
-  line.oProvider = group.oProvider;
-  line.ambulance = group.ambulance;
-  line.chiropractor = group.chiropractor;
-  line.charge = charge;
-  for (size_t i = 0; i < line.ext.size(); ++i) line.ext[i] = group.ext[i];
-  line.facility = group.facility;
-  line.oInsurance = group.oInsurance;
+  // The group's records, as far as they hold something (the line's copies start empty).
+  auto copy = [&](uint32_t member, const auto& from, auto& to) {
+    if (!group.Touched(member)) return;
+    to = from;
+    line.copied |= member;
+  };
+  using G = ChargeGroup;
+  copy(G::kReferral, group.referral, line.referral);
+  copy(G::kOProvider, group.oProvider, line.oProvider);
+  copy(G::kAmbulance, group.ambulance, line.ambulance);
+  copy(G::kChiropractor, group.chiropractor, line.chiropractor);
+  copy(G::kCharge, charge, line.charge);
+  for (size_t i = 0; i < line.ext.size(); ++i) copy(G::kExt << i, group.ext[i], line.ext[i]);
+  copy(G::kFacility, group.facility, line.facility);
+  for (size_t i = 0; i < line.oInsurance.size(); ++i) copy(G::kOInsurance << i, group.oInsurance[i], line.oInsurance[i]);
   line.sCHAPIndicator = YesNo(Contains(line.sBillInstructions, "~CHAP"));
   line.sEPSDTIndicator = YesNo(Contains(line.sBillInstructions, "~EPSDT"));
   line.sFamilyPlanningIndicator = YesNo(Contains(line.sBillInstructions, "~FP~"));

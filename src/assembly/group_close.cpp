@@ -9,6 +9,7 @@ namespace slv837i {
 int16_t ClaimAssembler::CloseChargeGroup() {
   ChargeGroup& group = *run_.g_ThisGroup;
   ChargeRec& charge = group.charge;
+  group.Touch(ChargeGroup::kCharge);
   const TopRecords& top = run_.ThisTop;
 
   // Subscriber field 13 joins the charge's bill instructions.

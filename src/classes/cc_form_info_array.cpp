@@ -22,12 +22,17 @@ bool IsFree(const CCFormInfo& member) { return member.sChargeCustomForm.empty();
 
 }  // namespace
 
-CCFormInfoArray::CCFormInfoArray() { Empty_Me(); }
+CCFormInfoArray::CCFormInfoArray() = default;  // every position holds a new, empty CCFormInfo
 
-void CCFormInfoArray::Empty_Me() { members_.fill(CCFormInfo{}); }
+void CCFormInfoArray::Empty_Me() {
+  std::fill(members_.begin(), members_.begin() + touched_, CCFormInfo{});
+  touched_ = 0;
+}
 
 CCFormInfo& CCFormInfoArray::GetCustomFormInfo(int16_t n) {
-  return const_cast<CCFormInfo&>(static_cast<const CCFormInfoArray*>(this)->GetCustomFormInfo(n));
+  const CCFormInfo& member = static_cast<const CCFormInfoArray*>(this)->GetCustomFormInfo(n);
+  Touch(static_cast<size_t>(n - 1));  // the caller may change it
+  return const_cast<CCFormInfo&>(member);
 }
 
 const CCFormInfo& CCFormInfoArray::GetCustomFormInfo(int16_t n) const {
@@ -41,6 +46,7 @@ void CCFormInfoArray::AddTail(const CCFormInfo& obj) {
   // obj may be a member of this array (read through GetCustomFormInfo), so take its answer first.
   const std::string answer = obj.sAnswerValue;
   CCFormInfo& added = *free;
+  Touch(static_cast<size_t>(free - members_.begin()));
   added.sChargeCustomForm = obj.sChargeCustomForm;
   added.sQuestionIDName = obj.sQuestionIDName;
   added.sAnswerValue = answer;
@@ -52,6 +58,7 @@ void CCFormInfoArray::AddTail(const CCFormInfo& obj) {
   auto next = free + 1;
   for (size_t i = 1; i < texts.size() && i <= std::size(kNarrativeContinuations); ++i, ++next) {
     if (next == members_.end()) return;
+    Touch(static_cast<size_t>(next - members_.begin()));
     next->sChargeCustomForm = added.sChargeCustomForm;
     next->sQuestionIDName = added.sQuestionIDName;
     next->sAnswerValue = texts[i];

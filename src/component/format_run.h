@@ -40,7 +40,7 @@ class FormatRun {
   std::string currentPrinter;
 
   // What the record parsers work with.
-  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata}; }
+  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata, run.recordFields}; }
 
   // Log routines.
   std::string LogFileName() const;

@@ -63,24 +63,31 @@ int16_t TopExtension(FormatRun& f, const std::string& sRec) {
 int16_t Charge(FormatRun& f, const std::string& sRec) {
   ChargeGroup& group = *f.run.g_ThisGroup;
   EmptyThisGroup(group, f.run.diag.log);
+  group.Touch(ChargeGroup::kCharge);
   return ParseChargeRec(f.Context(), sRec, group.charge, f.run.ThisTop.insurance,
                         FollowedMarker{group.bFollowed, group.sFollowedText});
 }
 
 template <int Type>
 int16_t GroupExtension(FormatRun& f, const std::string& sRec) {
-  return ExtDataStruct(f.Context(), sRec, *f.run.g_ThisGroup->ExtensionOfType(Type));
+  ChargeGroup& group = *f.run.g_ThisGroup;
+  ExtDataRec& ext = *group.ExtensionOfType(Type);
+  group.Touch(ChargeGroup::kExt << (&ext - group.ext.data()));
+  return ExtDataStruct(f.Context(), sRec, ext);
 }
 
 int16_t CustomForm(FormatRun& f, const std::string& sRec) {
+  f.run.g_ThisGroup->Touch(ChargeGroup::kCCForms);
   return ParseCCFormRec(f.Context(), sRec, f.run.g_ThisGroup->ccForms);
 }
 
 int16_t Ambulance(FormatRun& f, const std::string& sRec) {
+  f.run.g_ThisGroup->Touch(ChargeGroup::kAmbulance);
   return ParseAmbulanceRec(f.Context(), sRec, f.run.g_ThisGroup->ambulance);
 }
 
 int16_t Chiropractor(FormatRun& f, const std::string& sRec) {
+  f.run.g_ThisGroup->Touch(ChargeGroup::kChiropractor);
   return ParseChiropractorRec(f.Context(), sRec, f.run.g_ThisGroup->chiropractor);
 }
 
@@ -94,6 +101,7 @@ const InsuranceRec* InsuranceForLegacyOverride(const RunState& run) {
 
 int16_t ServicingProvider(FormatRun& f, const std::string& sRec) {
   SProviderRec& provider = f.run.g_ThisGroup->sProvider;
+  f.run.g_ThisGroup->Touch(ChargeGroup::kSProvider);
   int16_t status = ParseSProviderRec(f.Context(), sRec, provider);
   const InsuranceRec* insurance = InsuranceForLegacyOverride(f.run);
   if (provider.sGrid04().starts_with("Y") || (insurance != nullptr && insurance->sPraGrid08().starts_with("Y")))
@@ -112,6 +120,7 @@ void DropNamePartsAndOverriddenNPI(Record& record) {
 
 int16_t OtherProvider(FormatRun& f, const std::string& sRec) {
   OProviderRec& provider = f.run.g_ThisGroup->oProvider;
+  f.run.g_ThisGroup->Touch(ChargeGroup::kOProvider);
   int16_t status = ParseOProviderRec(f.Context(), sRec, provider);
   DropNamePartsAndOverriddenNPI(provider);
   return status;
@@ -119,6 +128,7 @@ int16_t OtherProvider(FormatRun& f, const std::string& sRec) {
 
 int16_t Referral(FormatRun& f, const std::string& sRec) {
   ReferralRec& referral = f.run.g_ThisGroup->referral;
+  f.run.g_ThisGroup->Touch(ChargeGroup::kReferral);
   int16_t status = ParseReferralRec(f.Context(), sRec, referral);
   DropNamePartsAndOverriddenNPI(referral);
   return status;
@@ -126,6 +136,7 @@ int16_t Referral(FormatRun& f, const std::string& sRec) {
 
 int16_t OtherReferral(FormatRun& f, const std::string& sRec) {
   OReferralRec& referral = f.run.g_ThisGroup->oReferral;
+  f.run.g_ThisGroup->Touch(ChargeGroup::kOReferral);
   int16_t status = ParseOReferralRec(f.Context(), sRec, referral);
   DropNamePartsAndOverriddenNPI(referral);
   return status;
@@ -143,12 +154,14 @@ bool FacilityIsUsed(const RunState& run) {
 
 int16_t Facility(FormatRun& f, const std::string& sRec) {
   if (!FacilityIsUsed(f.run)) return 0;
+  f.run.g_ThisGroup->Touch(ChargeGroup::kFacility);
   return ParseFacilityRec(f.Context(), sRec, f.run.g_ThisGroup->facility);
 }
 
 template <int Position>
 int16_t OtherInsurance(FormatRun& f, const std::string& sRec) {
   ChargeGroup& group = *f.run.g_ThisGroup;
+  group.Touch(ChargeGroup::kOInsurance << (Position - 1));
   return ParseOInsuranceRec(f.Context(), sRec, group.oInsurance[Position - 1],
                             FollowedMarker{group.bFollowed, group.sFollowedText}, group.charge);
 }

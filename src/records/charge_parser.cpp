@@ -1,8 +1,6 @@
 // The charge record (type 6000): the widest record. Its layout, the ICD-9 or ICD-10 layout told
 // apart by the record's length, the approval, bill-instruction and zero rules, the revenue code,
 // the extra modifiers, the replacement procedure code and the note rule.
-#include <sstream>
-
 #include "core/number_text.h"
 #include "records/punctuation.h"
 #include "records/record_layout.h"
@@ -58,9 +56,9 @@ constexpr int kLastGridSlot = 152;
 
 // A record that ends inside the ICD-10 values or the grid values carries the ones it has; the
 // slots of the fields it lacks are left empty.
-void Copy(const std::vector<std::string>& fields, ChargeRec& charge, int firstField, int firstSlot, int lastSlot) {
+void Copy(std::span<const std::string_view> fields, ChargeRec& charge, int firstField, int firstSlot, int lastSlot) {
   for (int slot = firstSlot, field = firstField; slot <= lastSlot; ++slot, ++field)
-    charge.slot[slot] = static_cast<size_t>(field) < fields.size() ? fields[field] : std::string();
+    charge.slot[slot] = static_cast<size_t>(field) < fields.size() ? fields[field] : std::string_view();
 }
 
 void Empty(ChargeRec& charge, int firstSlot, int lastSlot) {
@@ -69,7 +67,7 @@ void Empty(ChargeRec& charge, int firstSlot, int lastSlot) {
 
 // Records of 130 to 180 fields carry the ICD-10 values from field 129 on, and the procedure grid
 // values 06 to 15 from field 140 on when they reach that far.
-void ApplyIcd10Rule(const ParseContext& context, const std::vector<std::string>& fields, ChargeRec& charge) {
+void ApplyIcd10Rule(const ParseContext& context, std::span<const std::string_view> fields, ChargeRec& charge) {
   const int u = static_cast<int>(fields.size()) - 1;
   if (u >= 180 || u <= 128) {
     context.WriteLog("blanking ICD10's because I have field 129 but more than 180 fields, or dont have 129");
@@ -107,9 +105,17 @@ void SplitRevenueCode(ChargeRec& charge) {
 // The extra modifiers of procedure grid value 02 fill the empty modifiers, in order.
 void UnpackExtraModifiers(ChargeRec& charge) {
   for (int i = 1; i <= 3; ++i) charge.sExtraModifier(i).clear();
-  std::istringstream words(std::string(Trim(charge.sProcGrid02())));
-  std::string word;
-  for (int i = 1; i <= 3 && words >> word; ++i) charge.sExtraModifier(i) = word;
+  // The words of the grid value, cut at white space (blanks, tabs, line ends).
+  const std::string_view grid = charge.sProcGrid02();
+  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  size_t at = 0;
+  for (int i = 1; i <= 3; ++i) {
+    while (at < grid.size() && space(grid[at])) ++at;
+    if (at == grid.size()) break;
+    const size_t start = at;
+    while (at < grid.size() && !space(grid[at])) ++at;
+    charge.sExtraModifier(i) = grid.substr(start, at - start);
+  }
   for (std::string* modifier :
        {&charge.sModifier1(), &charge.sModifier2(), &charge.sModifier3(), &charge.sModifier4()}) {
     if (!modifier->empty()) continue;
@@ -148,10 +154,9 @@ int16_t ParseChargeRec(const ParseContext& context, const std::string& sRec, Cha
     followed.bFollowed = false;
     context.WriteLog("** ParseChargeRec  This-followed is now false");
 
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
-    ApplyLayout(context, kChargeLayout, fields, charge.Slots());
-    ApplyIcd10Rule(context, fields, charge);
+    SplitFieldViews(sRec, context.fields);
+    ApplyLayout(context, kChargeLayout, context.fields, charge.Slots());
+    ApplyIcd10Rule(context, context.fields, charge);
 
     LogGridHeading(context, "=== Charge Procedure Grid Values ===");
     LogGridValues(context, "Field ", charge.slot,

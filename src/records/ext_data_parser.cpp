@@ -8,13 +8,13 @@ namespace slv837i {
 int16_t ExtDataStruct(const ParseContext& context, const std::string& sRec, ExtDataRec& ext) {
   return GuardedParse(context, " ParseExtDataRec()  Error: ", [&]() -> int16_t {
     context.WriteLog("ExtDataStruct()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
+    const std::vector<std::string_view>& fields = context.fields;
+    SplitFieldViews(sRec, context.fields);
     ext.sRecType() = fields.at(0);
     std::string& data = ext.sData();
     data.clear();
     for (size_t i = 1; i < fields.size(); ++i) {
-      if (i % 2 == 1) data += "~" + fields[i].substr(0, 5);
+      if (i % 2 == 1) data.append("~").append(fields[i].substr(0, 5));
       else data += fields[i];
     }
     if (!data.empty()) data += "~";

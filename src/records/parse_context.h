@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/diagnostics.h"
@@ -16,6 +17,9 @@ struct ParseContext {
   const Clock& clock;
   const std::string& gsFormatName;
   RecordLookups& lookups;
+  // The fields of the record being parsed, as views into its text: the run's own buffer, reused
+  // from record to record.
+  std::vector<std::string_view>& fields;
 
   void WriteLog(std::string_view text) const { diag.WriteLog(text); }
 };

@@ -132,7 +132,9 @@ int16_t ParseFacilityRec(const ParseContext& context, const std::string& sRec, F
 
 void ClearReferralStruct(ReferralRec& referral, LogFile& log) {
   referral.Clear();
-  if (log.giLogLevel > 1) log.WriteLog(">> ClearReferralStruct()   Referral is now empty");
+  NoteReferralCleared(log);
 }
+
+void NoteReferralCleared(LogFile& log) { log.WriteLog(">> ClearReferralStruct()   Referral is now empty"); }
 
 }  // namespace slv837i

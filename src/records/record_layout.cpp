@@ -8,12 +8,12 @@ namespace slv837i {
 
 namespace {
 
-const std::string& Field(const std::vector<std::string>& fields, int n) {
+std::string_view Field(std::span<const std::string_view> fields, int n) {
   if (n < 0 || static_cast<size_t>(n) >= fields.size()) throw RunError::SubscriptOutOfRange();
   return fields[n];
 }
 
-void CopyFields(const std::vector<std::string>& fields, std::span<std::string> slots, const LayoutStep& step) {
+void CopyFields(std::span<const std::string_view> fields, std::span<std::string> slots, const LayoutStep& step) {
   for (int n = step.firstField; n <= step.lastField; ++n) slots[n + step.slotShift] = Field(fields, n);
 }
 
@@ -23,7 +23,7 @@ void SetFallback(std::span<std::string> slots, const LayoutStep& step) {
 
 }  // namespace
 
-void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps, const std::vector<std::string>& fields,
+void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps, std::span<const std::string_view> fields,
                  std::span<std::string> slots) {
   const int count = static_cast<int>(fields.size());
   for (const LayoutStep& step : steps) {
@@ -47,17 +47,16 @@ void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
 
 void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
                          std::span<std::string> slots) {
-  std::vector<std::string> fields;
-  SplitFields(sRec, fields);
-  ApplyLayout(context, steps, fields, slots);
+  SplitFieldViews(sRec, context.fields);
+  ApplyLayout(context, steps, context.fields, slots);
 }
 
 int16_t ParseRecord(const ParseContext& context, const std::string& sRec, std::span<std::string> slots,
                     const RecordKind& kind) {
   return GuardedParse(context, kind.errorMarker, [&]() -> int16_t {
     context.WriteLog(kind.logName);
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
+    std::vector<std::string_view>& fields = context.fields;
+    SplitFieldViews(sRec, fields);
     if (kind.gateField != 0) {
       if (static_cast<size_t>(kind.gateField) >= fields.size()) throw RunError::SubscriptOutOfRange();
       if (fields[kind.gateField] != "1") return 0;

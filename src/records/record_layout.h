@@ -48,9 +48,9 @@ constexpr LayoutStep Rule(SlotRule rule, int a, int b = 0) {
 // Applies the steps in order. A missing required field, or a group the record ends inside, raises
 // "Subscript out of range" with every earlier step already applied.
 void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
-                 const std::vector<std::string>& fields, std::span<std::string> slots);
+                 std::span<const std::string_view> fields, std::span<std::string> slots);
 
-// Splits the record text into its fields and applies the layout to the slots.
+// Splits the record text into its fields (context.fields) and applies the layout to the slots.
 void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
                          std::span<std::string> slots);
 

@@ -68,6 +68,8 @@ int16_t ParseChiropractorRec(const ParseContext& context, const std::string& sRe
 
 // Empties the referral and notes it in the log.
 void ClearReferralStruct(ReferralRec& referral, LogFile& log);
+// The log line of an emptied referral (level 2), for a referral that was already empty.
+void NoteReferralCleared(LogFile& log);
 
 // Chooses the charge's diagnosis code set (ICD-9 or ICD-10) and fills its selected diagnoses.
 void SelectDiagnosisCodeSet(const ParseContext& context, ChargeRec& charge, const InsuranceRec& insurance);

@@ -1,6 +1,8 @@
 // Field splitting with the per-field clean-up.
 #include "records/split_fields.h"
 
+#include <cstring>
+
 namespace slv837i {
 
 namespace {
@@ -13,9 +15,23 @@ void CleanField(std::string_view& field) {
   if (!field.empty() && field.front() == '.' && field.back() == '.') field = {};
 }
 
+// The next separator at or after position: its first character is looked for with memchr, which
+// is much faster than a search for the whole separator.
+size_t FindSeparator(std::string_view text, std::string_view separator, size_t position) {
+  const char first = separator.front();
+  while (position < text.size()) {
+    const void* hit = std::memchr(text.data() + position, first, text.size() - position);
+    if (hit == nullptr) return std::string_view::npos;
+    position = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+    if (text.compare(position, separator.size(), separator) == 0) return position;
+    ++position;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
-void SplitFields(std::string_view text, std::vector<std::string>& result, std::string_view separator) {
+void SplitFieldViews(std::string_view text, std::vector<std::string_view>& result, std::string_view separator) {
   if (separator.empty()) return;
   result.clear();
   if (text.empty()) {
@@ -24,14 +40,21 @@ void SplitFields(std::string_view text, std::vector<std::string>& result, std::s
   }
   size_t position = 0;
   while (position < text.size()) {
-    size_t found = text.find(separator, position);
+    size_t found = FindSeparator(text, separator, position);
     std::string_view field = found == std::string_view::npos ? text.substr(position)
                                                              : text.substr(position, found - position);
     CleanField(field);
-    result.emplace_back(field);
+    result.push_back(field);
     if (found == std::string_view::npos) break;
     position = found + separator.size();
   }
+}
+
+void SplitFields(std::string_view text, std::vector<std::string>& result, std::string_view separator) {
+  if (separator.empty()) return;
+  std::vector<std::string_view> views;
+  SplitFieldViews(text, views, separator);
+  result.assign(views.begin(), views.end());
 }
 
 }  // namespace slv837i

@@ -14,5 +14,8 @@ inline constexpr std::string_view kFieldSeparator = "//";
 // text gives one empty field; a separator at the very end adds no empty last field.
 void SplitFields(std::string_view text, std::vector<std::string>& result,
                  std::string_view separator = kFieldSeparator);
+// The same, the fields as views into text (which must outlive them); result's memory is reused.
+void SplitFieldViews(std::string_view text, std::vector<std::string_view>& result,
+                     std::string_view separator = kFieldSeparator);
 
 }  // namespace slv837i

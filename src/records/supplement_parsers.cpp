@@ -33,8 +33,8 @@ std::span<const LayoutStep> ChiropractorLayout() { return kChiropractorLayout; }
 int16_t ParseCCFormRec(const ParseContext& context, const std::string& sRec, CCFormInfoArray& forms) {
   return GuardedParse(context, " ParseCCFormRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseCCFormRec()");
-    std::vector<std::string> fields;
-    SplitFields(sRec, fields);
+    const std::vector<std::string_view>& fields = context.fields;
+    SplitFieldViews(sRec, context.fields);
     if (fields.size() < 4) throw RunError::SubscriptOutOfRange();
     CCFormInfo answer;
     answer.sChargeCustomForm = fields[1];

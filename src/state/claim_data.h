@@ -61,6 +61,13 @@ struct DetailLine {
   std::array<std::string, 3> sNoteDrugCode;
   std::string sExt20015;
   std::vector<CCFormInfo> ccForms;  // the group's custom-form answers, in their order
+
+  // The record copies that hold something (bits as in ChargeGroup::touched): only those are
+  // emptied again.
+  uint32_t copied = 0;
+
+  // Empties the line, as a new line is, without giving up the memory its texts use.
+  void Reset();
 };
 
 // One entry of the claim's diagnosis list.

@@ -23,17 +23,23 @@ void EmptyThisGroup(ChargeGroup& group, LogFile& log) {
 }
 
 void ClearChargeGroup(ChargeGroup& group, LogFile& log) {
-  group.charge.Clear();
-  for (ExtDataRec& ext : group.ext) ext.Clear();
-  group.ambulance.Clear();
-  group.chiropractor.Clear();
-  group.sProvider.Clear();
-  group.oProvider.Clear();
-  ClearReferralStruct(group.referral, log);
-  group.oReferral.Clear();
-  group.facility.Clear();
-  for (OInsuranceRec& insurance : group.oInsurance) insurance.Clear();
-  group.ccForms.Empty_Me();
+  using G = ChargeGroup;
+  auto clear = [&group](uint32_t member, auto& record) {
+    if (group.Touched(member)) record.Clear();
+  };
+  clear(G::kCharge, group.charge);
+  for (size_t i = 0; i < group.ext.size(); ++i) clear(G::kExt << i, group.ext[i]);
+  clear(G::kAmbulance, group.ambulance);
+  clear(G::kChiropractor, group.chiropractor);
+  clear(G::kSProvider, group.sProvider);
+  clear(G::kOProvider, group.oProvider);
+  if (group.Touched(G::kReferral)) ClearReferralStruct(group.referral, log);
+  else NoteReferralCleared(log);
+  clear(G::kOReferral, group.oReferral);
+  clear(G::kFacility, group.facility);
+  for (size_t i = 0; i < group.oInsurance.size(); ++i) clear(G::kOInsurance << i, group.oInsurance[i]);
+  if (group.Touched(G::kCCForms)) group.ccForms.Empty_Me();
+  group.touched = 0;
 }
 
 }  // namespace slv837i

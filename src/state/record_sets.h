@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/log_file.h"
@@ -47,6 +48,24 @@ struct TopRecords {
 };
 
 struct ChargeGroup {
+  // The members a record of the group may fill, as bits of touched: only those are emptied again.
+  enum Member : uint32_t {
+    kCharge = 1u << 0,
+    kAmbulance = 1u << 1,
+    kChiropractor = 1u << 2,
+    kSProvider = 1u << 3,
+    kOProvider = 1u << 4,
+    kReferral = 1u << 5,
+    kOReferral = 1u << 6,
+    kFacility = 1u << 7,
+    kCCForms = 1u << 8,
+    kExt = 1u << 9,          // kExt << i for extension slot i (0 to 9)
+    kOInsurance = 1u << 19,  // kOInsurance << i for other insurance i (0 to 3)
+  };
+  uint32_t touched = 0;
+  void Touch(uint32_t members) { touched |= members; }
+  bool Touched(uint32_t member) const { return (touched & member) != 0; }
+
   ChargeRec charge;
   std::array<ExtDataRec, 10> ext;  // records 6020 to 6028 in slots 0 to 4, 6010 to 6018 in 5 to 9
   AmbulanceRec ambulance;
@@ -70,7 +89,8 @@ struct ChargeGroup {
   }
 };
 
-// Empties every record of the group and starts a new custom-form list.
+// Empties every record of the group (those a record filled since it was last emptied) and starts
+// a new custom-form list.
 void ClearChargeGroup(ChargeGroup& group, LogFile& log);
 // The same for the group being received, noted in the log.
 void EmptyThisGroup(ChargeGroup& group, LogFile& log);

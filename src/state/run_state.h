@@ -116,6 +116,9 @@ struct RunState {
   std::string msStatementFromDate;
   std::string msStatementToDate;
 
+  // The fields of the record being parsed, a buffer reused from record to record.
+  std::vector<std::string_view> recordFields;
+
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;
 

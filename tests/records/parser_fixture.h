@@ -26,7 +26,7 @@ class ParserTest : public ::testing::Test {
     run.diag.log.giLogLevel = 2;
   }
 
-  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata}; }
+  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata, run.recordFields}; }
 
   // The log so far (the file is closed to flush it, then reopened for appending).
   std::string Log() {

@@ -21,7 +21,7 @@ class ParserLookupsTest : public DatabaseTest {
     if (practiceAway) Exec("ALTER TABLE " + Host("PRACTICE_away") + " RENAME TO PRACTICE");
     DatabaseTest::TearDown();
   }
-  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata}; }
+  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata, run.recordFields}; }
   std::string Message(int32_t i) { return run.diag.gMsgArray.GetAMessage(i); }
 
   bool practiceAway = false;
