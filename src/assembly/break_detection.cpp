@@ -180,8 +180,8 @@ bool ClaimAssembler::DoesDiagnosisCauseOverflow(int16_t& maximum) {
       if (maximum >= k && !code.empty() && GetIndexForDiagnosis(code) == 0) ++iNeed;
     }
     const bool overflow = iNeed > iOpen;
-    run_.WriteLog("  iNeed = " + SignedText(iNeed) + "  iOpen = " + SignedText(iOpen));
-    run_.WriteLog(std::string("DoesDiagnosisCauseOverFlow = ") + BoolText(overflow));
+    run_.WriteLog("  iNeed = ", SignedText(iNeed), "  iOpen = ", SignedText(iOpen));
+    run_.WriteLog("DoesDiagnosisCauseOverFlow = ", BoolText(overflow));
     return overflow;
   } catch (...) {
     ReportError(" DoesDiagnosisCauseOverflow() Error: ", true);
@@ -204,7 +204,7 @@ int16_t ClaimAssembler::CheckBreak() {
     arrived(thisTop.submitter.Received(), "** CheckBreak saw that Submitter changed");
     arrived(thisTop.provider.Received(), "** CheckBreak saw that BProvider changed");
     if (run_.LastLocator != run_.ThisLocator) {
-      run_.WriteLog("This Locator = " + run_.ThisLocator + "  Last Locator = " + run_.LastLocator);
+      run_.WriteLog("This Locator = ", run_.ThisLocator, "  Last Locator = ", run_.LastLocator);
       run_.WriteLog(" CheckBreak saw that locator changed");
       topLevelBreak = true;
       run_.mbNeedNewProviderAfterThisClaim = true;

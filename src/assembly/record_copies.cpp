@@ -114,7 +114,7 @@ void ClaimAssembler::CopyThisGroupToLast() {
     run_.g_LastGroup.swap(run_.g_ThisGroup);
     run_.g_ThisGroup->bFollowed = run_.g_LastGroup->bFollowed;
     run_.g_ThisGroup->sFollowedText = run_.g_LastGroup->sFollowedText;
-    run_.WriteLog(std::string("**CopyThisGroupToLast - LastFollowed and This-Followed are both: ") +
+    run_.WriteLog("**CopyThisGroupToLast - LastFollowed and This-Followed are both: ",
                   BoolText(run_.g_LastGroup->bFollowed));
     run_.WriteLog("g_ThisGroup Copied to Last");
     EmptyThisGroup(*run_.g_ThisGroup, run_.diag.log);

@@ -88,7 +88,7 @@ int16_t ClaimAssembler::WriteClaim() {
   }
   ++run_.iClaimsInBatch;
   ++run_.glTotalClaims;
-  run_.WriteLog(">> Writing Claim for: " + run_.LastTop.patient.sLastName() + ", " + run_.LastTop.patient.sFirstName());
+  run_.WriteLog(">> Writing Claim for: ", run_.LastTop.patient.sLastName(), ", ", run_.LastTop.patient.sFirstName());
 
   for (int16_t (*writer)(RunState&) : {WriteSubscriber, WriteSubscriberName, WritePayer}) {
     if (writer(run_) == 3) return 3;
@@ -98,7 +98,7 @@ int16_t ClaimAssembler::WriteClaim() {
 
   for (int16_t i = 1; i <= run_.giDetailSize && run_.DETAILArray[i - 1].sInUse == "Y"; ++i) {
     const DetailLine& line = run_.DETAILArray[i - 1];
-    run_.WriteLog(">> Procedure: " + line.sProcedureCode + " " + ChargeForLog(line.curLineCharge));
+    if (run_.diag.log.Logging()) run_.WriteLog(">> Procedure: ", line.sProcedureCode, " ", ChargeForLog(line.curLineCharge));
     if (Write_Detail_Records(run_, i) == 3) return 3;
   }
 

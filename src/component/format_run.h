@@ -88,7 +88,7 @@ class FormatRun {
   int16_t FormatRecordError(const std::string& strKey);
   bool RefuseNegativeBatchNumber(const std::string& strKey);
 
-  std::vector<std::string> keyFields_;  // the fields of the current record key
+  std::vector<std::string_view> keyFields_;  // the fields of the current record key
 };
 
 }  // namespace slv837i

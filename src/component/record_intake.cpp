@@ -38,7 +38,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     }
 
     LogFile& log = run.diag.log;
-    if (log.giLogLevel != 0) log.WriteLine(SignedText(run.glRecordCount) + strKey + sRec);
+    if (log.giLogLevel != 0) log.WriteLine({SignedText(run.glRecordCount), strKey, sRec});
     run.WriteLog("FormatRecord()");
 
     if (TestClaimWindowIsFull()) {
@@ -47,9 +47,9 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
       return 0;
     }
 
-    SplitFields(strKey, keyFields_);
+    SplitFieldViews(strKey, keyFields_);
     if (keyFields_.size() < kKeyFieldCount) throw RunError::SubscriptOutOfRange();
-    const std::string& recordType = keyFields_[kKeyRecordType];
+    const std::string_view recordType = keyFields_[kKeyRecordType];
 
     if (firstRecord) {
       run.iBatchNumber = ValInt16(keyFields_[kKeyBatchNumber]);

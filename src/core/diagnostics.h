@@ -22,7 +22,10 @@ class Diagnostics {
   LogFile log;
   const std::string gsDllName;
 
-  void WriteLog(std::string_view text) { log.WriteLog(text); }
+  template <typename... Pieces>
+  void WriteLog(std::string_view first, const Pieces&... rest) {
+    log.WriteLog(first, rest...);
+  }
   void AddToMessageArray(int16_t nr, std::string text) { gMsgArray.AddToMessageArray(nr, std::move(text)); }
 
   void SetMessageBox(MessageBoxSink sink);

@@ -41,6 +41,16 @@ void LogFile::WriteLine(std::string_view text) {
   }
 }
 
+void LogFile::WriteLine(std::initializer_list<std::string_view> pieces) {
+  if (file_ == nullptr) return;
+  bool written = true;
+  for (std::string_view piece : pieces) written = written && std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
+  if (!written || std::fputc('\n', file_) == EOF) {
+    if (!failed_) errno_ = errno;
+    failed_ = true;
+  }
+}
+
 void LogFile::Close() {
   if (file_ == nullptr) return;
   if (std::fflush(file_) != 0 && !failed_) {
@@ -60,7 +70,7 @@ void LogFile::Close() {
 namespace slv837i {
 
 void LogGridValue(LogFile& log, std::string_view label, std::string_view value) {
-  if (log.giLogLevel <= 1 || !log.IsOpen()) return;
+  if (!log.Logging()) return;
   std::string line(80, ' ');
   line.replace(0, std::min<size_t>(label.size(), 20), label.substr(0, 20));
   line.replace(24, std::min<size_t>(value.size(), 56), value.substr(0, 56));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,15 @@ class LogFile {
   bool IsOpen() const { return file_ != nullptr; }
   // Writes one line whatever the level (header and footer lines).
   void WriteLine(std::string_view text);
-  // Writes one line only when the log is open and the level is above 1. Never fails.
-  void WriteLog(std::string_view text) {
-    if (giLogLevel > 1 && file_ != nullptr) WriteLine(text);
+  // Writes one line made of the pieces, one after the other.
+  void WriteLine(std::initializer_list<std::string_view> pieces);
+  // Whether WriteLog writes: a caller can skip composing a line nobody will read.
+  bool Logging() const { return giLogLevel > 1 && file_ != nullptr; }
+  // Writes one line, made of the pieces given, only when the log is open and the level is above 1
+  // (the line is not composed otherwise). Never fails.
+  template <typename... Pieces>
+  void WriteLog(std::string_view first, const Pieces&... rest) {
+    if (Logging()) WriteLine({first, std::string_view(rest)...});
   }
   // Closes the file; RunError when some line could not be written.
   void Close();

@@ -21,7 +21,10 @@ struct ParseContext {
   // from record to record.
   std::vector<std::string_view>& fields;
 
-  void WriteLog(std::string_view text) const { diag.WriteLog(text); }
+  template <typename... Pieces>
+  void WriteLog(std::string_view first, const Pieces&... rest) const {
+    diag.WriteLog(first, rest...);
+  }
 };
 
 // Runs a parser's body; a run-time error inside it is queued for the host and logged with the

@@ -14,7 +14,12 @@ std::string_view Field(std::span<const std::string_view> fields, int n) {
 }
 
 void CopyFields(std::span<const std::string_view> fields, std::span<std::string> slots, const LayoutStep& step) {
-  for (int n = step.firstField; n <= step.lastField; ++n) slots[n + step.slotShift] = Field(fields, n);
+  for (int n = step.firstField; n <= step.lastField; ++n) {
+    const std::string_view field = Field(fields, n);
+    std::string& slot = slots[n + step.slotShift];
+    if (field.empty()) slot.clear();
+    else slot.assign(field);
+  }
 }
 
 void SetFallback(std::span<std::string> slots, const LayoutStep& step) {
@@ -103,6 +108,7 @@ void LogGridHeading(const ParseContext& context, std::string_view heading) {
 
 void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
                    std::span<const int> slotNumbers) {
+  if (!context.diag.log.Logging()) return;
   int number = 1;
   for (int slot : slotNumbers) {
     std::string label(labelPrefix);

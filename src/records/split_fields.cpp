@@ -19,6 +19,13 @@ void CleanField(std::string_view& field) {
 // is much faster than a search for the whole separator.
 size_t FindSeparator(std::string_view text, std::string_view separator, size_t position) {
   const char first = separator.front();
+  if (separator.size() == 2) {
+    // Fields are short: a plain scan for the pair beats calling memchr for every field.
+    const char second = separator[1];
+    for (size_t last = text.size() - 1; position < last; ++position)
+      if (text[position] == first && text[position + 1] == second) return position;
+    return std::string_view::npos;
+  }
   while (position < text.size()) {
     const void* hit = std::memchr(text.data() + position, first, text.size() - position);
     if (hit == nullptr) return std::string_view::npos;

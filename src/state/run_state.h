@@ -122,7 +122,10 @@ struct RunState {
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;
 
-  void WriteLog(std::string_view text) { diag.WriteLog(text); }
+  template <typename... Pieces>
+  void WriteLog(std::string_view first, const Pieces&... rest) {
+    diag.WriteLog(first, rest...);
+  }
 };
 
 }  // namespace slv837i

@@ -6,12 +6,29 @@
 
 namespace slv837i {
 
+namespace {
+
+bool IsDelimiter(char c) {
+  return c == kSegmentTerminator || c == kElementSeparator || c == kComponentSeparator || c == kRepetitionSeparator;
+}
+
+// Appends the value without its delimiters.
+void AppendClean(std::string& text, std::string_view value) {
+  for (char c : value)
+    if (!IsDelimiter(c)) text += c;
+}
+
+bool CleansToEmpty(std::string_view value) {
+  for (char c : value)
+    if (!IsDelimiter(c)) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string CleanElement(std::string_view value) {
   std::string clean;
-  clean.reserve(value.size());
-  for (char c : value)
-    if (c != kSegmentTerminator && c != kElementSeparator && c != kComponentSeparator && c != kRepetitionSeparator)
-      clean += c;
+  AppendClean(clean, value);
   return clean;
 }
 
@@ -19,7 +36,7 @@ std::string Cut(std::string_view value, size_t n) { return std::string(Trim(valu
 
 Segment& Segment::operator<<(std::string_view value) {
   text_ += kElementSeparator;
-  text_ += CleanElement(value);
+  AppendClean(text_, value);
   return *this;
 }
 
@@ -27,14 +44,14 @@ Segment& Segment::operator<<(const Composite& composite) {
   size_t used = 0, n = 0;
   for (std::string_view component : composite.components) {
     ++n;
-    if (!CleanElement(component).empty()) used = n;
+    if (!CleansToEmpty(component)) used = n;
   }
   text_ += kElementSeparator;
   n = 0;
   for (std::string_view component : composite.components) {
     if (n == used) break;
     if (n++ > 0) text_ += kComponentSeparator;
-    text_ += CleanElement(component);
+    AppendClean(text_, component);
   }
   return *this;
 }
@@ -47,11 +64,11 @@ Segment& Segment::Empty(int n) {
 Segment& Segment::Components(const std::string* first, size_t count) {
   size_t used = 0;
   for (size_t i = 0; i < count; ++i)
-    if (!CleanElement(first[i]).empty()) used = i + 1;
+    if (!CleansToEmpty(first[i])) used = i + 1;
   text_ += kElementSeparator;
   for (size_t i = 0; i < used; ++i) {
     if (i > 0) text_ += kComponentSeparator;
-    text_ += CleanElement(first[i]);
+    AppendClean(text_, first[i]);
   }
   return *this;
 }

@@ -35,7 +35,7 @@ int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
     StripTrailing(segment, "*");
     if (segment.find(kElementSeparator) == std::string::npos) {
       run.WriteLog("#### NOT WRITING OUTPUT REC -- NOTHING BUT RECORD TYPE ####");
-      run.WriteLog("   rec is: " + segment);
+      run.WriteLog("   rec is: ", segment);
       if (!segment.starts_with("ISA") && !segment.starts_with("IEA") && !segment.starts_with("GS") &&
           !segment.starts_with("GE"))
         DecrementSegmentCount(run);
