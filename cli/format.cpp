@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -42,8 +43,11 @@ class LineReader {
           continue;
         }
       }
-      const char* p = start;
-      while (p != stop && *p != '\n' && *p != '\r') ++p;
+      // The line ends at the first line feed, or at a carriage return before it.
+      const char* p = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
+      if (p == nullptr) p = stop;
+      if (const void* cr = std::memchr(start, '\r', static_cast<size_t>(p - start)); cr != nullptr)
+        p = static_cast<const char*>(cr);
       line.append(start, p);
       pos_ += static_cast<size_t>(p - start);
       if (p == stop) {

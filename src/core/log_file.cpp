@@ -12,53 +12,32 @@
 
 namespace slv837i {
 
-LogFile::~LogFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+LogFile::~LogFile() { writer_.Close(); }
 
 void LogFile::Open(const std::string& path) {
-  if (file_ != nullptr) return;
+  if (writer_.IsOpen()) return;
   // The log holds patients' data: owner-only, and never written through a symbolic link.
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) throw RunError::FromErrno(errno, false);
-  std::FILE* f = fdopen(fd, "ab");
-  if (f == nullptr) {
-    int err = errno;
-    ::close(fd);
-    throw RunError::FromErrno(err, false);
-  }
-  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-  file_ = f;
+  writer_.Attach(fd);
   failed_ = false;
 }
 
 void LogFile::WriteLine(std::string_view text) {
-  if (file_ == nullptr) return;
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      std::fputc('\n', file_) == EOF) {
-    if (!failed_) errno_ = errno;
-    failed_ = true;
-  }
+  if (!writer_.IsOpen()) return;
+  Note(writer_.Append(text));
+  Note(writer_.Append('\n'));
 }
 
 void LogFile::WriteLine(std::initializer_list<std::string_view> pieces) {
-  if (file_ == nullptr) return;
-  bool written = true;
-  for (std::string_view piece : pieces) written = written && std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
-  if (!written || std::fputc('\n', file_) == EOF) {
-    if (!failed_) errno_ = errno;
-    failed_ = true;
-  }
+  if (!writer_.IsOpen()) return;
+  for (std::string_view piece : pieces) Note(writer_.Append(piece));
+  Note(writer_.Append('\n'));
 }
 
 void LogFile::Close() {
-  if (file_ == nullptr) return;
-  if (std::fflush(file_) != 0 && !failed_) {
-    errno_ = errno;
-    failed_ = true;
-  }
-  std::fclose(file_);
-  file_ = nullptr;
+  if (!writer_.IsOpen()) return;
+  Note(writer_.Close());
   if (failed_) {
     failed_ = false;
     throw RunError::FromErrno(errno_, false);

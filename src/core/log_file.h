@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+
+#include "core/buffered_writer.h"
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,13 +21,13 @@ class LogFile {
 
   // Opens the file for appending; RunError when it cannot be opened.
   void Open(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return writer_.IsOpen(); }
   // Writes one line whatever the level (header and footer lines).
   void WriteLine(std::string_view text);
   // Writes one line made of the pieces, one after the other.
   void WriteLine(std::initializer_list<std::string_view> pieces);
   // Whether WriteLog writes: a caller can skip composing a line nobody will read.
-  bool Logging() const { return giLogLevel > 1 && file_ != nullptr; }
+  bool Logging() const { return giLogLevel > 1 && writer_.IsOpen(); }
   // Writes one line, made of the pieces given, only when the log is open and the level is above 1
   // (the line is not composed otherwise). Never fails.
   template <typename... Pieces>
@@ -39,7 +41,14 @@ class LogFile {
   int16_t giLogLevel = 0;
 
  private:
-  std::FILE* file_ = nullptr;
+  void Note(int err) {
+    if (err != 0 && !failed_) {
+      errno_ = err;
+      failed_ = true;
+    }
+  }
+
+  BufferedWriter writer_;
   bool failed_ = false;
   int errno_ = 0;
 };

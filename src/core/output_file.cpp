@@ -17,21 +17,14 @@ namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
-std::FILE* BufferedWriter(int fd) {
-  std::FILE* f = fdopen(fd, "wb");
-  if (f == nullptr) {
-    int err = errno;
-    ::close(fd);
-    throw RunError::FromErrno(err, false);
-  }
-  std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
-  return f;
+void Check(int err) {
+  if (err != 0) throw RunError::FromErrno(err, false);
 }
 
 }  // namespace
 
 OutputFile::~OutputFile() {
-  if (file_ != nullptr) std::fclose(file_);
+  writer_.Abandon();
   if (temporary_ && !path_.empty()) ::unlink(path_.c_str());
 }
 
@@ -39,7 +32,7 @@ void OutputFile::Open(const std::string& path) {
   // O_NOFOLLOW: a symbolic link planted under the name is refused, not written through.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
   if (fd < 0) throw RunError::FromErrno(errno, false);
-  file_ = BufferedWriter(fd);
+  writer_.Attach(fd);
   path_ = path;
   temporary_ = false;
 }
@@ -54,26 +47,22 @@ void OutputFile::OpenTemporary(const std::string& prefix) {
   if (fd < 0) throw RunError::FromErrno(errno, false);
   path_ = name.data();
   temporary_ = true;
-  file_ = BufferedWriter(fd);
+  writer_.Attach(fd);
 }
 
 void OutputFile::Append(std::string_view bytes) {
-  if (file_ == nullptr) throw RunError{52, "Bad file name or number"};
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) throw RunError::FromErrno(errno, false);
+  if (!writer_.IsOpen()) throw RunError{52, "Bad file name or number"};
+  Check(writer_.Append(bytes));
 }
 
 void OutputFile::Close() { Finish(false); }
 
 void OutputFile::Finish(bool durable) {
-  if (file_ == nullptr) return;
-  int flushed = std::fflush(file_);
-  int err = errno;
-  int synced = flushed == 0 && durable ? ::fsync(fileno(file_)) : 0;
-  if (synced != 0) err = errno;
-  int closed = std::fclose(file_);
-  if (closed != 0 && flushed == 0 && synced == 0) err = errno;
-  file_ = nullptr;
-  if (flushed != 0 || synced != 0 || closed != 0) throw RunError::FromErrno(err, false);
+  if (!writer_.IsOpen()) return;
+  int err = writer_.Flush();
+  if (err == 0 && durable && ::fsync(writer_.Descriptor()) != 0) err = errno;
+  const int closed = writer_.Close();
+  Check(err != 0 ? err : closed);
 }
 
 void OutputFile::RenameTo(const std::string& path) {
@@ -85,8 +74,7 @@ void OutputFile::RenameTo(const std::string& path) {
 }
 
 void OutputFile::Discard() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  writer_.Abandon();
   if (temporary_ && !path_.empty()) ::unlink(path_.c_str());
   path_.clear();
   temporary_ = false;

@@ -6,9 +6,10 @@
 // file it will become) and is removed when the object ends, unless it was renamed into place.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "core/buffered_writer.h"
 
 namespace slv837i {
 
@@ -23,7 +24,7 @@ class OutputFile {
   void Open(const std::string& path);
   // Creates a new file named prefix followed by six unique characters, for writing.
   void OpenTemporary(const std::string& prefix);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return writer_.IsOpen(); }
   // The file's path; for a temporary file, its unique name ("" before it is created).
   const std::string& Path() const { return path_; }
 
@@ -38,7 +39,7 @@ class OutputFile {
  private:
   void Finish(bool durable);
 
-  std::FILE* file_ = nullptr;
+  BufferedWriter writer_;
   std::string path_;
   bool temporary_ = false;
 };

@@ -116,6 +116,9 @@ struct RunState {
   std::string msStatementFromDate;
   std::string msStatementToDate;
 
+  // The custom-form answers of the service line being written, sorted for writing.
+  CCFormInfoArray lineCustomForms;
+
   // The fields of the record being parsed, a buffer reused from record to record.
   std::vector<std::string_view> recordFields;
 

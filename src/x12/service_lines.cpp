@@ -108,7 +108,8 @@ void WriteLineAdjudication(LoopWriter& loop, RunState& run, const DetailLine& li
   }
   if (loop.Failed()) return;
   run.WriteLog("19-18");
-  CCFormInfoArray forms;
+  CCFormInfoArray& forms = run.lineCustomForms;
+  forms.Empty_Me();
   for (size_t n = 0; n < line.ccForms.size(); ++n) forms.GetCustomFormInfo(static_cast<int16_t>(n + 1)) = line.ccForms[n];
   loop.Take(DumpTheChargeCustomFormInfo(run, forms));
 }
