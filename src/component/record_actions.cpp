@@ -1,6 +1,8 @@
 // The record-type table: each type's parser and the cross-record corrections after it.
 #include "component/record_actions.h"
 
+#include <algorithm>
+
 #include "component/format_run.h"
 #include "records/record_parsers.h"
 
@@ -210,12 +212,16 @@ constexpr RecordAction kRecordActions[] = {
     {"6990", CloseGroup, false},
 };
 
+// The table is in ascending order of type, so a binary search finds a type.
+static_assert(std::is_sorted(std::begin(kRecordActions), std::end(kRecordActions),
+                             [](const RecordAction& a, const RecordAction& b) { return a.type < b.type; }));
+
 }  // namespace
 
 const RecordAction* FindRecordAction(std::string_view recordType) {
-  for (const RecordAction& action : kRecordActions)
-    if (recordType == action.type) return &action;
-  return nullptr;
+  const auto found = std::lower_bound(std::begin(kRecordActions), std::end(kRecordActions), recordType,
+                                      [](const RecordAction& action, std::string_view type) { return action.type < type; });
+  return found != std::end(kRecordActions) && found->type == recordType ? found : nullptr;
 }
 
 }  // namespace slv837i

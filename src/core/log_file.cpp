@@ -50,10 +50,13 @@ namespace slv837i {
 
 void LogGridValue(LogFile& log, std::string_view label, std::string_view value) {
   if (!log.Logging()) return;
-  std::string line(80, ' ');
-  line.replace(0, std::min<size_t>(label.size(), 20), label.substr(0, 20));
-  line.replace(24, std::min<size_t>(value.size(), 56), value.substr(0, 56));
-  log.WriteLog(line);
+  char line[80];
+  std::fill(std::begin(line), std::end(line), ' ');
+  label = label.substr(0, 20);
+  value = value.substr(0, 56);
+  std::copy(label.begin(), label.end(), line);
+  std::copy(value.begin(), value.end(), line + 24);
+  log.WriteLog(std::string_view(line, sizeof line));
 }
 
 }  // namespace slv837i

@@ -1,6 +1,8 @@
 // Applying a record layout, and the per-field rules.
 #include "records/record_layout.h"
 
+#include <algorithm>
+
 #include "records/split_fields.h"
 #include "records/text_helpers.h"
 
@@ -109,12 +111,16 @@ void LogGridHeading(const ParseContext& context, std::string_view heading) {
 void LogGridValues(const ParseContext& context, std::string_view labelPrefix, std::span<const std::string> slots,
                    std::span<const int> slotNumbers) {
   if (!context.diag.log.Logging()) return;
+  // The labels: the prefix followed by the value's two-digit number.
+  char label[32];
+  const size_t prefix = std::min(labelPrefix.size(), sizeof label - 2);
+  std::copy_n(labelPrefix.begin(), prefix, label);
   int number = 1;
   for (int slot : slotNumbers) {
-    std::string label(labelPrefix);
-    if (number < 10) label += "0";
-    label += std::to_string(number++);
-    LogGridValue(context.diag.log, label, slots[slot]);
+    label[prefix] = static_cast<char>('0' + number / 10);
+    label[prefix + 1] = static_cast<char>('0' + number % 10);
+    ++number;
+    LogGridValue(context.diag.log, std::string_view(label, prefix + 2), slots[slot]);
   }
 }
 
