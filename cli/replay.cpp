@@ -87,7 +87,7 @@ int Replay(const std::string& transcriptPath, const std::optional<DateTime>& now
   Format_Class format;
   if (now) format.FixClock(now->date.year, now->date.month, now->date.day, now->hour, now->minute, now->second);
   std::ostream& out = std::cout;
-  format.SetMessageBox([&out](const std::string& text) { out << "BOX " << text << '\n'; });
+  format.SetMessageBox([](const std::string& text) { std::cout << "BOX " << text << '\n'; });
 
   std::string line;
   for (long lineNr = 1; std::getline(*in, line); ++lineNr) {
