@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slv837i {
@@ -68,6 +70,39 @@ TEST(SplitFields, EmptySeparatorLeavesTheResultUntouched) {
   Fields result{"keep", "me"};
   SplitFields("A//B", result, "");
   EXPECT_EQ(result, (Fields{"keep", "me"}));
+}
+
+// The two-character separator is found sixteen positions at a time: texts of every length up to
+// 70 with separators, runs of "/", blanks and dots at every position (so across every block edge)
+// split the same as a plain search that resumes after each separator.
+Fields PlainSplit(std::string_view text) {
+  Fields fields;
+  if (text.empty()) return {""};
+  size_t position = 0;
+  while (position < text.size()) {
+    size_t found = text.find("//", position);
+    std::string field(text.substr(position, found == std::string_view::npos ? std::string_view::npos : found - position));
+    while (!field.empty() && field.back() == ' ') field.pop_back();
+    if (!field.empty() && field.front() == '.' && field.back() == '.') field.clear();
+    fields.push_back(field);
+    if (found == std::string_view::npos) break;
+    position = found + 2;
+  }
+  return fields;
+}
+
+TEST(SplitFields, EveryLengthAndPositionAgreesWithAPlainSearch) {
+  std::mt19937 random(837);
+  const std::string alphabet = "//a .";
+  Fields result;
+  for (size_t length = 0; length <= 70; ++length) {
+    for (int sample = 0; sample < 200; ++sample) {
+      std::string text;
+      for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+      SplitFields(text, result);
+      ASSERT_EQ(result, PlainSplit(text)) << '"' << text << '"';
+    }
+  }
 }
 
 }  // namespace
