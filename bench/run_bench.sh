@@ -8,7 +8,9 @@
 # files, logs and the baseline's output live in a tmpfs (/dev/shm) and are removed after every run:
 # the figures measure the programs, not the disk's write-back. Printed per size and level: the
 # median and min-max of each program's time, the formatter's records per second, the median and
-# min-max of the ratio (formatter / baseline, pair by pair), and the formatter's peak memory.
+# min-max of the ratio (formatter / baseline, pair by pair), the formatter's peak memory, and the
+# claims in the claim file (CLM segments) with "complete" when every claim the run counted is in
+# it, every ST has its SE and the file ends with its IEA.
 # usage: bench/run_bench.sh [SIZES...]   (after scripts/build; SIZES default 10000 100000 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,18 +36,36 @@ formatter() {
 baseline() { measure build/bench/slv837i_baseline "$work/run.txt" "$work/baseline.out" "$1"; }
 clean() { rm -rf "$work/out" "$work/baseline.out"; mkdir -p "$work/out"; }
 
+# "N complete" when the claim file holds the N claims the run reported, whole; else what is amiss.
+completeness() {  # claim file, format's summary line
+  local segments clm st se counted
+  segments="$(tr -d '\r\n' < "$1" | tr '~' '\n')"
+  clm="$(grep -c '^CLM\*' <<< "$segments")"; st="$(grep -c '^ST\*' <<< "$segments")"
+  se="$(grep -c '^SE\*' <<< "$segments")"
+  counted="$(sed -n 's/^[0-9]* records, \([0-9]*\) claims.*/\1/p' "$2")"
+  if [ "$clm" = "$counted" ] && [ "$st" = "$se" ] &&
+     tail -n 1 <<< "$segments" | grep -q '^IEA\*'; then
+    echo "$clm complete"
+  else
+    echo "$clm INCOMPLETE (counted $counted, ST $st, SE $se)"
+  fi
+}
+
 # median, min and max of the numbers on standard input
 stats() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                                             printf "%s %s %s\n", m, v[1], v[NR] }'; }
 
-printf '%-8s %-6s %-24s %-24s %-22s %-13s %s\n' records level "formatter s (min-max)" "baseline s (min-max)" \
-  "ratio (min-max)" "records/s" "peak MiB"
+printf '%-8s %-6s %-24s %-24s %-22s %-10s %-18s %s\n' records level "formatter s (min-max)" "baseline s (min-max)" \
+  "ratio (min-max)" "records/s" "peak MiB" "claims"
 for size in "${sizes[@]}"; do
   bench/generate_run.sh "$size" > "$work/run.txt"
   records="$(wc -l < "$work/run.txt")"
   for level in 2 1; do
     clean
-    formatter "$level" > /dev/null  # the bytes the baseline writes: claim file and log
+    build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level "$level" \
+      --now 2026-12-05T08:00:00 > "$work/summary"
+    claims="$(completeness "$work/out/BENCH.837" "$work/summary")"
+    # the bytes the baseline writes: claim file and log
     bytes=$(( $(stat -c %s "$work/out/BENCH.837") + $(stat -c %s "$work/out/SLV_NEIC_I5_Format.Log") ))
     : > "$work/f"; : > "$work/b"; : > "$work/r"; : > "$work/m"
     for i in $(seq 1 "$pairs"); do
@@ -61,9 +81,9 @@ for size in "${sizes[@]}"; do
     read -r bmed bmin bmax < <(stats < "$work/b")
     read -r rmed rmin rmax < <(stats < "$work/r")
     read -r mmed _ mmax < <(stats < "$work/m")
-    printf '%-8s %-6s %-24s %-24s %-22s %-13s %s\n' "$records" "$level" "$fmed ($fmin-$fmax)" "$bmed ($bmin-$bmax)" \
+    printf '%-8s %-6s %-24s %-24s %-22s %-10s %-18s %s\n' "$records" "$level" "$fmed ($fmin-$fmax)" "$bmed ($bmin-$bmax)" \
       "$rmed ($rmin-$rmax)" "$(awk -v r="$records" -v s="$fmed" 'BEGIN { printf "%.0f", r / s }')" \
-      "$(awk -v m="$mmed" -v x="$mmax" 'BEGIN { printf "%.1f (max %.1f)", m / 1024, x / 1024 }')"
+      "$(awk -v m="$mmed" -v x="$mmax" 'BEGIN { printf "%.1f (max %.1f)", m / 1024, x / 1024 }')" "$claims"
   done
 done
 echo "(outputs in a tmpfs, $pairs alternating pairs per line; budget: ratio 2 at level 2, 1.5 at level 1)"
