@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_output_folder.h"
+#include "fuzz_support.h"
 #include "slv837i/format_class.h"
 
 namespace {
@@ -27,11 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     format.FixClock(2026, 12, 5, 8, 0, 0);
     format.HereIsAMessage("1", slv837i::fuzz::OutputFolder());
     format.HereIsAMessage("2", "FUZZ.837");
-    for (size_t start = 0; start < input.size();) {
-      size_t end = input.find('\n', start);
-      if (end == std::string_view::npos) end = input.size();
-      std::string_view line = input.substr(start, end - start);
-      start = end + 1;
+    slv837i::fuzz::ForEachLine(input, [&format](std::string_view line) {
       size_t tab = line.find('\t');
       if (tab != std::string_view::npos) {
         format.FormatRecord(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
@@ -40,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             std::string(line));
       }
       DrainMessages(format);
-    }
+    });
     format.ProcessEndOfFile();
     DrainMessages(format);
     format.ProcessFormattedRecords();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/diagnostics.h"
-#include "fuzz_output_folder.h"
+#include "fuzz_support.h"
 #include "report/print_summary.h"
 #include "report/printer_directory.h"
 

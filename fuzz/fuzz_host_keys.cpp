@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_output_folder.h"
+#include "fuzz_support.h"
 #include "slv837i/format_class.h"
 
 namespace {
@@ -66,12 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     slv837i::Format_Class format;
     format.SetMessageBox([](const std::string&) {});
     format.FixClock(2026, 12, 5, 8, 0, 0);
-    for (size_t start = 0; start < input.size();) {
-      size_t end = input.find('\n', start);
-      if (end == std::string_view::npos) end = input.size();
-      Call(format, input.substr(start, end - start));
-      start = end + 1;
-    }
+    slv837i::fuzz::ForEachLine(input, [&format](std::string_view line) { Call(format, line); });
   }
   slv837i::fuzz::EmptyOutputFolder();
   return 0;

@@ -125,10 +125,7 @@ void Write2010AA(LoopWriter& loop, RunState& run, EntityValues& v) {
   if (!id.nm109.empty()) name << id.nm108 << id.nm109;
   loop.Write(name);
 
-  Segment street("N3");
-  street << v.entity.sAddress1;
-  if (!v.entity.sAddress2.empty()) street << v.entity.sAddress2;
-  loop.Write(street);
+  loop.Write(Street(v.entity.sAddress1, v.entity.sAddress2));
   loop.Write(Segment("N4") << v.entity.sCity << v.entity.sState << (v.entity.sZip.empty() ? "00000" : v.entity.sZip));
 
   if (!id.heldTaxId.empty()) loop.Write(Segment("REF") << (v.taxQualifier == "34" ? "SY" : "EI") << id.heldTaxId);
@@ -158,10 +155,7 @@ void Write2010AA(LoopWriter& loop, RunState& run, EntityValues& v) {
 void Write2010AB(LoopWriter& loop, const EntityValues& v) {
   if (v.payToAddress1.empty()) return;
   loop.Write(Segment("NM1") << "87" << v.nm102);
-  Segment street("N3");
-  street << v.payToAddress1;
-  if (!v.payToAddress2.empty()) street << v.payToAddress2;
-  loop.Write(street);
+  loop.Write(Street(v.payToAddress1, v.payToAddress2));
   Segment city("N4");
   city << v.payToCity << v.payToState << v.payToZip;
   if (!v.country.empty() && v.country != "1.0" && v.country != "USA") city << v.country;

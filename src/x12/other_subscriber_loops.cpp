@@ -35,13 +35,6 @@ std::string FilingIndicator(const RunState& run, const OInsuranceRec& other, int
   return code;
 }
 
-Segment Street(std::string_view line1, std::string_view line2) {
-  Segment street("N3");
-  street << line1;
-  if (!line2.empty()) street << line2;
-  return street;
-}
-
 void WriteOneInsurance(LoopWriter& loop, RunState& run, const OInsuranceRec& other, int16_t i) {
   run.WriteLog("@@ Writing Insurances LOOP 2320 ");
   run.WriteLog("We_Want_This_Insurance");

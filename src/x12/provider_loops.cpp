@@ -146,10 +146,7 @@ int16_t WriteServiceFacility(RunState& run) {
   name << "77" << "2" << Cut(f.sName(), 35);
   if (!f.sNPI().empty()) name.Empty(4) << "XX" << f.sNPI();
   loop.Write(name);
-  Segment street("N3");
-  street << f.sAddress1();
-  if (!f.sAddress2().empty()) street << f.sAddress2();
-  loop.Write(street);
+  loop.Write(Street(f.sAddress1(), f.sAddress2()));
   loop.Write(Segment("N4") << f.sCity() << f.sState() << f.sZip());
   if (!run.gbNPILegacyDatePassed && !f.sGrid01().empty()) loop.Write(Segment("REF") << "N5" << f.sGrid01());
   return loop.Status();

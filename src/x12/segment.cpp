@@ -34,6 +34,13 @@ std::string CleanElement(std::string_view value) {
 
 std::string Cut(std::string_view value, size_t n) { return std::string(Trim(value.substr(0, n))); }
 
+Segment Street(std::string_view line1, std::string_view line2) {
+  Segment street("N3");
+  street << line1;
+  if (!line2.empty()) street << line2;
+  return street;
+}
+
 Segment& Segment::operator<<(std::string_view value) {
   text_ += kElementSeparator;
   AppendClean(text_, value);

@@ -47,6 +47,9 @@ class Segment {
   std::string text_;
 };
 
+// N3: the street lines of an address, the second written only when it is not empty.
+Segment Street(std::string_view line1, std::string_view line2);
+
 // Writes the segments of a loop in order, each counted in the transaction set: after a write
 // that fails (status 3) nothing more is written and the status stays 3.
 class LoopWriter {

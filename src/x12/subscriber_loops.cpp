@@ -36,14 +36,6 @@ std::string FilingIndicator(std::string_view insuranceType) {
   return code;
 }
 
-// An address whose second line is written only when it is not empty.
-Segment Street(std::string_view line1, std::string_view line2) {
-  Segment street("N3");
-  street << line1;
-  if (!line2.empty()) street << line2;
-  return street;
-}
-
 bool IsDomestic(std::string_view country) {
   return country.empty() || country == "1.0" || country == "USA" || country == "US";
 }

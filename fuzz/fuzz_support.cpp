@@ -1,5 +1,5 @@
 // The per-process output folder of the fuzz targets.
-#include "fuzz_output_folder.h"
+#include "fuzz_support.h"
 
 #include <unistd.h>
 
