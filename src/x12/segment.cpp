@@ -12,10 +12,16 @@ bool IsDelimiter(char c) {
   return c == kSegmentTerminator || c == kElementSeparator || c == kComponentSeparator || c == kRepetitionSeparator;
 }
 
-// Appends the value without its delimiters.
+// Appends the value without its delimiters, a run of other characters at a time.
 void AppendClean(std::string& text, std::string_view value) {
-  for (char c : value)
-    if (!IsDelimiter(c)) text += c;
+  size_t runStart = 0;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (IsDelimiter(value[i])) {
+      text.append(value.data() + runStart, i - runStart);
+      runStart = i + 1;
+    }
+  }
+  text.append(value.data() + runStart, value.size() - runStart);
 }
 
 bool CleansToEmpty(std::string_view value) {
