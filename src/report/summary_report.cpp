@@ -16,6 +16,14 @@ namespace slv837i {
 
 namespace {
 
+// The interchange control number as a number; a value too large for one (never in a file the
+// formatter wrote) is shown as it stands.
+std::string SubmissionNumber(const std::string& text) {
+  const double number = Val(text);
+  if (std::fabs(number) < 9.2e18) return SignedText(static_cast<int64_t>(number));
+  return std::string(Trim(text));
+}
+
 using Elements = std::vector<std::string>;
 
 const std::string& At(const Elements& e, size_t i) {
@@ -177,7 +185,7 @@ void SummaryReport::Segment(const Elements& e) {
 void SummaryReport::Interchange(const Elements& e) {
   test_ = std::string(Trim(At(e, 15))) == "T";
   submitter_ = std::string(Trim(At(e, 6)));
-  submissionNumber_ = SignedText(static_cast<int64_t>(Val(At(e, 13))));
+  submissionNumber_ = SubmissionNumber(At(e, 13));
   const std::string date(Trim(At(e, 9)));  // YYMMDD
   creationDate_ = date.size() == 6 ? date.substr(2, 2) + "/" + date.substr(4, 2) + "/20" + date.substr(0, 2) : date;
 }

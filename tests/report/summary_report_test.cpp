@@ -165,5 +165,19 @@ TEST_F(SummaryReportTest, AMissingOrEmptyClaimFileGivesNoReport) {
   EXPECT_TRUE(NoReport());
 }
 
+// Claim files the formatter never writes, as the fuzzer found them: an interchange number too large
+// for any integer is shown as it stands; an amount past what Currency holds is the report's
+// Overflow error, reported, with no report left behind.
+TEST_F(SummaryReportTest, NumbersPastTheirRangeAreShownOrReported) {
+  ASSERT_EQ(Report(ClaimFile("P", Claim("2", "ACC1", "10", {"SV2*0450*HC:99283*1E300*UN*1"}))), 3);
+  EXPECT_EQ(format.GetAMessage(1), " 3//SLV_NEIC_I5_Format.Dll SummaryReport()  Error:  6 Overflow//");
+  EXPECT_TRUE(NoReport());
+
+  std::string file = ClaimFile("P", Claim("2", "ACC1", "10", {"SV2*0450*HC:99283*10*UN*1"}));
+  file.replace(file.find("*000000042*"), 11, "*11111111111111111111111*");
+  ASSERT_EQ(Report(file), 0);
+  EXPECT_NE(Text().find("Submission#: 11111111111111111111111 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace slv837i
