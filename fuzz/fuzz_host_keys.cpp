@@ -64,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   {
     slv837i::Format_Class format;
-    format.SetMessageBox([](const std::string&) {});
-    format.FixClock(2026, 12, 5, 8, 0, 0);
+    slv837i::fuzz::QuietRun(format);
     slv837i::fuzz::ForEachLine(input, [&format](std::string_view line) { Call(format, line); });
   }
   slv837i::fuzz::EmptyOutputFolder();

@@ -1,4 +1,4 @@
-// The per-process output folder of the fuzz targets.
+// The per-process output folder of the fuzz targets, and the start of their runs.
 #include "fuzz_support.h"
 
 #include <unistd.h>
@@ -28,6 +28,11 @@ const std::string& MakeFolder() {
 const std::string& OutputFolder() {
   static const std::string& folder = MakeFolder();
   return folder;
+}
+
+void QuietRun(Format_Class& format) {
+  format.SetMessageBox([](const std::string&) {});
+  format.FixClock(2026, 12, 5, 8, 0, 0);
 }
 
 void EmptyOutputFolder() {

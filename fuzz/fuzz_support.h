@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "slv837i/format_class.h"
+
 namespace slv837i::fuzz {
+
+// A run as every target starts it: no message box, the clock fixed.
+void QuietRun(Format_Class& format);
 
 // One folder per process under /dev/shm (TMPDIR when /dev/shm is missing), emptied after every
 // input so that the files of many inputs never pile up, and removed when the process ends.
