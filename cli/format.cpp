@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "cli/line_reader.h"
 #include "slv837i/format_class.h"
 
 namespace slv837i::cli {
@@ -22,62 +23,8 @@ namespace {
 
 constexpr const char* kLogName = "SLV_NEIC_I5_Format.Log";
 
-// Lines of a file, whatever their ends: "\n", "\r\n" or "\r" alone. Read in large chunks.
-class LineReader {
- public:
-  explicit LineReader(std::FILE* file) : file_(file), buffer_(1 << 20) {}
-  bool Next(std::string& line) {
-    line.clear();
-    for (;;) {
-      if (pos_ == end_ && !Fill()) {
-        const bool lastLine = pendingLine_;  // the file ends without a line end
-        pendingLine_ = false;
-        return lastLine;
-      }
-      const char* start = buffer_.data() + pos_;
-      const char* stop = buffer_.data() + end_;
-      if (skipLineFeed_) {
-        skipLineFeed_ = false;
-        if (*start == '\n') {
-          ++pos_;
-          continue;
-        }
-      }
-      // The line ends at the first line feed, or at a carriage return before it.
-      const char* p = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
-      if (p == nullptr) p = stop;
-      if (const void* cr = std::memchr(start, '\r', static_cast<size_t>(p - start)); cr != nullptr)
-        p = static_cast<const char*>(cr);
-      line.append(start, p);
-      pos_ += static_cast<size_t>(p - start);
-      if (p == stop) {
-        pendingLine_ = true;
-        continue;
-      }
-      skipLineFeed_ = *p == '\r';  // a CR may be the first half of CR LF
-      ++pos_;
-      pendingLine_ = false;
-      return true;
-    }
-  }
-  bool Failed() const { return std::ferror(file_) != 0; }
-
- private:
-  bool Fill() {
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    pos_ = 0;
-    return end_ > 0;
-  }
-
-  std::FILE* file_;
-  std::vector<char> buffer_;
-  size_t pos_ = 0, end_ = 0;
-  bool skipLineFeed_ = false;
-  bool pendingLine_ = false;  // a line without its end is being read
-};
-
 // A line the run skips: empty, or a comment.
-bool Skipped(const std::string& line) { return line.empty() || line[0] == '#'; }
+bool Skipped(std::string_view line) { return line.empty() || line[0] == '#'; }
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -102,9 +49,9 @@ File OpenRun(const std::string& path) {
 // is neither, 0 when there is none, -1 when the run could not be read.
 long FirstBadLine(std::FILE* run) {
   LineReader lines(run);
-  std::string line;
+  std::string_view line;
   for (long number = 1; lines.Next(line); ++number)
-    if (!Skipped(line) && line.find('\t') == std::string::npos) return number;
+    if (!Skipped(line) && line.find('\t') == std::string_view::npos) return number;
   return lines.Failed() ? -1 : 0;
 }
 
@@ -229,11 +176,14 @@ int Format(const FormatOptions& options) {
   Progress progress;
   long records = 0;
   LineReader lines(run.get());
-  std::string line;
+  std::string_view line;
+  std::string key, record;
   while (lines.Next(line)) {
     if (Skipped(line)) continue;
     const size_t tab = line.find('\t');
-    format.FormatRecord(line.substr(0, tab), line.substr(tab + 1));
+    key.assign(line.substr(0, tab));
+    record.assign(line.substr(tab + 1));
+    format.FormatRecord(key, record);
     const std::vector<std::string> messages = Collect(format, anyError);
     progress.Record(++records);
     if (records == 1) {

@@ -180,7 +180,7 @@ bool ClaimAssembler::DoesDiagnosisCauseOverflow(int16_t& maximum) {
       if (maximum >= k && !code.empty() && GetIndexForDiagnosis(code) == 0) ++iNeed;
     }
     const bool overflow = iNeed > iOpen;
-    run_.WriteLog("  iNeed = ", SignedText(iNeed), "  iOpen = ", SignedText(iOpen));
+    run_.WriteLog("  iNeed = ", Signed{iNeed}, "  iOpen = ", Signed{iOpen});
     run_.WriteLog("DoesDiagnosisCauseOverFlow = ", BoolText(overflow));
     return overflow;
   } catch (...) {

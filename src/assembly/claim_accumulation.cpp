@@ -24,7 +24,7 @@ int16_t ClaimAssembler::GetNextDetailIndex() {
   try {
     int16_t index = 1;
     while (index <= run_.giDetailSize && run_.DETAILArray[index - 1].sInUse == "Y") ++index;
-    run_.WriteLog("GetNextDetailIndex  index = ", SignedText(index));
+    run_.WriteLog("GetNextDetailIndex  index = ", Signed{index});
     return index;
   } catch (...) {
     ReportError(" GetNextDetailIndex() Error: ", false);
@@ -49,7 +49,7 @@ int16_t ClaimAssembler::GetIndexForDiagnosis(const std::string& code) {
     }
     for (size_t i = 0; i < run_.gDiagArray.size(); ++i) {
       if (run_.gDiagArray[i].sCode != code) continue;
-      run_.WriteLog("GetIndexForDiagnosis() ", code, " index = ", SignedText(static_cast<int64_t>(i) + 1));
+      run_.WriteLog("GetIndexForDiagnosis() ", code, " index = ", Signed{static_cast<int64_t>(i) + 1});
       return static_cast<int16_t>(i + 1);
     }
     return 0;
@@ -64,7 +64,7 @@ void ClaimAssembler::AddToDiagnosisArray(int16_t& maximum) {
     if (maximum < 1) maximum = run_.giMaxDiagPerClaim;
     int next = 1;
     while (next <= run_.giDiagListSize && !run_.gDiagArray[next - 1].sCode.empty()) ++next;
-    run_.WriteLog("AddToDiagnosisArray() iNext = ", SignedText(next), " (1 based)");
+    run_.WriteLog("AddToDiagnosisArray() iNext = ", Signed{next}, " (1 based)");
     const ChargeRec& charge = run_.g_LastGroup->charge;
     for (int k = 1; k <= 5; ++k) {
       if (k == 5 && maximum <= 4) break;

@@ -38,7 +38,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     }
 
     LogFile& log = run.diag.log;
-    if (log.giLogLevel != 0) log.WriteLine({SignedText(run.glRecordCount), strKey, sRec});
+    if (log.giLogLevel != 0) log.WriteLine({SignedDigits(run.glRecordCount), strKey, sRec});
     run.WriteLog("FormatRecord()");
 
     if (TestClaimWindowIsFull()) {

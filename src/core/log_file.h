@@ -6,11 +6,19 @@
 #include <cstdio>
 
 #include "core/buffered_writer.h"
+#include "core/number_text.h"
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace slv837i {
+
+// A piece of a log line as text: texts as they are, numbers (Signed) as SignedText writes them.
+template <typename Text>
+std::string_view LogPiece(const Text& text) {
+  return std::string_view(text);
+}
+inline SignedDigits LogPiece(Signed number) { return SignedDigits(number.value); }
 
 class LogFile {
  public:
@@ -32,7 +40,7 @@ class LogFile {
   // (the line is not composed otherwise). Never fails.
   template <typename... Pieces>
   void WriteLog(std::string_view first, const Pieces&... rest) {
-    if (Logging()) WriteLine({first, std::string_view(rest)...});
+    if (Logging()) WriteLine({first, std::string_view(LogPiece(rest))...});
   }
   // Closes the file; RunError when some line could not be written.
   void Close();

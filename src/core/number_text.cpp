@@ -9,9 +9,13 @@
 
 namespace slv837i {
 
-std::string SignedText(int64_t value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+SignedDigits::SignedDigits(int64_t value) {
+  char* start = text_;
+  if (value >= 0) *start++ = ' ';
+  size_ = static_cast<size_t>(std::to_chars(start, text_ + sizeof text_, value).ptr - text_);
 }
+
+std::string SignedText(int64_t value) { return std::string(SignedDigits(value)); }
 
 namespace {
 

@@ -11,6 +11,22 @@ namespace slv837i {
 // A number as text with a blank in front of non-negative values: " 5", " 0", "-5".
 std::string SignedText(int64_t value);
 
+// The same text in a buffer of its own, for lines composed without allocating.
+class SignedDigits {
+ public:
+  explicit SignedDigits(int64_t value);
+  operator std::string_view() const { return std::string_view(text_, size_); }
+
+ private:
+  char text_[24];
+  size_t size_;
+};
+
+// A number handed to a log line: turned into its SignedText only when the line is written.
+struct Signed {
+  int64_t value;
+};
+
 // The numeric value of a text: its leading numeric part after leading blanks ("12abc" is 12,
 // " -3.5" is -3.5, "&H1F" is 31); a text without one is 0.
 double Val(std::string_view text);

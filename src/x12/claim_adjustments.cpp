@@ -85,7 +85,7 @@ void Enter(std::vector<ClaimAdjustment>& table, const std::string& group, const 
 
 int16_t DumpClaimLevelAdjReasonCodes(RunState& run, int16_t i) {
   return GuardedWrite(run, " DumpClaimLevelAdjReasonCodes() ", [&]() -> int16_t {
-    run.WriteLog("DumpClaimLevelAdjReasonCodes ", SignedText(i));
+    run.WriteLog("DumpClaimLevelAdjReasonCodes ", Signed{i});
     std::vector<ClaimAdjustment> table;
     for (int line = 0; line < run.giDetailSize && run.DETAILArray[line].sInUse == "Y"; ++line) {
       const std::string& codes = run.DETAILArray[line].insurances.GetInsInfo(i)->sPaymentAdjCodes;

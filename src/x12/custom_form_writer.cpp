@@ -38,8 +38,10 @@ int16_t DumpTheChargeCustomFormInfo(RunState& run, CCFormInfoArray& forms) {
 
     int16_t status = 0;
     std::string currentForm = "XXXXXX";
+    // Read through a constant view: reading a position does not make it one to empty afterwards.
+    const CCFormInfoArray& sorted = forms;
     for (int16_t n = 1; n <= CCFormInfoArray::kPositions; ++n) {
-      const CCFormInfo& answer = forms.GetCustomFormInfo(n);
+      const CCFormInfo& answer = sorted.GetCustomFormInfo(n);
       if (answer.sChargeCustomForm.empty() || answer.sQuestionNumber.empty() ||
           answer.sQuestionNumber == kNotReported)
         continue;

@@ -156,7 +156,7 @@ int16_t WriteClaimTrailer(RunState& run) {
   if (run.miLinesWritten > 0) {
     run.WriteLog("WriteClaimTrailer()");
     ++run.giclaims_counted;
-    run.WriteLog("giclaims_counted  ", SignedText(run.giclaims_counted));
+    run.WriteLog("giclaims_counted  ", Signed{run.giclaims_counted});
     run.miLinesWritten = 0;
     run.WriteLog("WriteClaimTrailer is Clearing the mClaim Record");
     run.mClaim.Clear();

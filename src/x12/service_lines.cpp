@@ -118,7 +118,7 @@ void WriteLineAdjudication(LoopWriter& loop, RunState& run, const DetailLine& li
 
 int16_t Write_Detail_Records(RunState& run, int16_t iIndex) {
   return GuardedWrite(run, " Write_Detail_Records() ", [&]() -> int16_t {
-    run.WriteLog("Write_Detail_Records() iIndex = ", SignedText(iIndex));
+    run.WriteLog("Write_Detail_Records() iIndex = ", Signed{iIndex});
     if (iIndex < 1 || iIndex > run.giDetailSize || run.DETAILArray[iIndex - 1].sInUse != "Y") return 0;
     const DetailLine& line = run.DETAILArray[iIndex - 1];
     const ChargeRec& charge = line.charge;
