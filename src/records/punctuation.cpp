@@ -1,6 +1,8 @@
 // The character filter and its application to a record's listed slots.
 #include "records/punctuation.h"
 
+#include <array>
+
 namespace slv837i {
 
 namespace {
@@ -21,10 +23,31 @@ std::string SquashAllPunctuation(std::string_view text, bool standardSet, std::s
   return kept;
 }
 
+namespace {
+
+// The characters the standard filter keeps, as a table over all byte values.
+constexpr auto kStandardKeep = [] {
+  std::array<bool, 256> table{};
+  for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = true;
+  for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<unsigned char>(c)] = true;
+  for (char c : kStandardKeepSet) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+// SquashAllPunctuation with the standard set and nothing else, done in place.
+void SquashInPlace(std::string& text) {
+  size_t kept = 0;
+  for (char c : text)
+    if (kStandardKeep[static_cast<unsigned char>(c)]) text[kept++] = c;
+  text.resize(kept);
+}
+
+}  // namespace
+
 void DealWithPunctuation(std::span<std::string> slots, std::span<const SlotRange> fields) {
   for (const SlotRange& range : fields)
     for (int slot = range.first; slot <= range.last && slot < static_cast<int>(slots.size()); ++slot)
-      slots[slot] = SquashAllPunctuation(slots[slot], true, "", "");
+      SquashInPlace(slots[slot]);
 }
 
 }  // namespace slv837i

@@ -1,6 +1,8 @@
 // Segments built from cleaned elements, and the loop writer.
 #include "x12/segment.h"
 
+#include <array>
+
 #include "records/text_helpers.h"
 #include "x12/segment_writer.h"
 
@@ -8,9 +10,15 @@ namespace slv837i {
 
 namespace {
 
-bool IsDelimiter(char c) {
-  return c == kSegmentTerminator || c == kElementSeparator || c == kComponentSeparator || c == kRepetitionSeparator;
-}
+// The delimiters as a table over all byte values: one look-up per character.
+constexpr auto kDelimiters = [] {
+  std::array<bool, 256> table{};
+  for (char c : {kSegmentTerminator, kElementSeparator, kComponentSeparator, kRepetitionSeparator})
+    table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool IsDelimiter(char c) { return kDelimiters[static_cast<unsigned char>(c)]; }
 
 // Appends the value without its delimiters, a run of other characters at a time.
 void AppendClean(std::string& text, std::string_view value) {

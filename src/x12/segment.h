@@ -28,7 +28,11 @@ struct Composite {
 
 class Segment {
  public:
-  explicit Segment(std::string_view identifier) : text_(identifier) {}
+  // Room for a whole segment from the start: elements are appended without growing it again.
+  explicit Segment(std::string_view identifier) {
+    text_.reserve(128);
+    text_ = identifier;
+  }
 
   // Appends one element (cleaned); an empty value is an empty element.
   Segment& operator<<(std::string_view value);

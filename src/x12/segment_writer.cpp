@@ -1,6 +1,7 @@
 // The segment writer and the claim file's open, close and wrap.
 #include "x12/segment_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -16,18 +17,15 @@ void ApplyAmountRule(std::string& segment) {
   if (first == std::string::npos || first + 2 >= segment.size()) return;
   char next = segment[first + 2];
   if (next < '0' || next > '9') return;
-  // Removing the "0" of "*0." cannot form a new "*0.", so one pass replaces them all.
-  std::string out;
-  out.reserve(segment.size());
-  for (size_t i = 0; i < segment.size(); ++i) {
-    if (segment[i] == '*' && segment.compare(i, 3, "*0.") == 0) {
-      out += "*.";
-      i += 2;
-    } else {
-      out += segment[i];
-    }
+  // The "0" of every "*0." goes, in place; removing it cannot form a new "*0.", so one pass
+  // replaces them all.
+  const size_t size = segment.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < size; ++i) {
+    segment[kept++] = segment[i];
+    if (segment[i] == '*' && i + 2 < size && segment[i + 1] == '0' && segment[i + 2] == '.') ++i;
   }
-  segment = std::move(out);
+  segment.resize(kept);
 }
 
 int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
@@ -42,12 +40,10 @@ int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
       return 0;
     }
     ApplyAmountRule(segment);
-    segment += kSegmentTerminator;
     run.claimFile.Append(segment);
-    segment.pop_back();
+    run.claimFile.Append(std::string_view(&kSegmentTerminator, 1));
     return 0;
   } catch (...) {
-    if (segment.ends_with(kSegmentTerminator)) segment.pop_back();
     run.diag.ReportError(" WriteASCIIOUT() ", AsRunError(std::current_exception()));
     run.diag.AddToMessageArray(MessageQueue::kError, "The Data was: " + segment);
     return 3;
@@ -104,11 +100,19 @@ int16_t WrapTheOutputFile(RunState& run, size_t lineLength, std::string_view lin
     if (!in) throw RunError::FromErrno(errno, true);
     OutputFile wrapped;
     wrapped.OpenTemporary(TemporaryPrefix(run.gsASCIIFilenm));
-    std::vector<char> piece(lineLength);
+    // A block of whole lines at a time (the last block may end with a shorter line).
+    const size_t linesPerBlock = std::max<size_t>(1, (1 << 20) / lineLength);
+    std::vector<char> block(linesPerBlock * lineLength);
+    std::string out;
+    out.reserve(linesPerBlock * (lineLength + lineEnd.size()));
     size_t got;
-    while ((got = std::fread(piece.data(), 1, lineLength, in.get())) > 0) {
-      wrapped.Append(std::string_view(piece.data(), got));
-      wrapped.Append(lineEnd);
+    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+      out.clear();
+      for (size_t at = 0; at < got; at += lineLength) {
+        out.append(block.data() + at, std::min(lineLength, got - at));
+        out.append(lineEnd);
+      }
+      wrapped.Append(out);
     }
     if (std::ferror(in.get())) throw RunError::FromErrno(errno, true);
     wrapped.RenameTo(run.gsASCIIFilenm);

@@ -145,5 +145,17 @@ TEST(DealWithPunctuation, UsesTheStandardSet) {
   EXPECT_EQ(record[2], "ST. MARY'S (NORTH) & CO-OP, 3/4 \\_");
 }
 
+// The slots are filtered exactly as SquashAllPunctuation with the standard set filters a text,
+// for every byte value, in every position of a slot.
+TEST(DealWithPunctuation, FiltersEveryByteAsTheStandardSetDoes) {
+  std::string everyByte;
+  for (int c = 0; c < 256; ++c) everyByte += static_cast<char>(c);
+  std::vector<std::string> record{"1000", "", "AB" + everyByte + "yz" + everyByte};
+  const SlotRange fields[] = {{2, 2}};
+  const std::string expected = SquashAllPunctuation(record[2], true, "", "");
+  DealWithPunctuation(record, fields);
+  EXPECT_EQ(record[2], expected);
+}
+
 }  // namespace
 }  // namespace slv837i
