@@ -36,6 +36,40 @@ double RadixValue(std::string_view digits, int radix) {
   return value;
 }
 
+// The value of a text that is a plain decimal of at most fifteen digits ([sign] digits [. digits],
+// then no exponent), computed directly: the digits form an exact integer and the power of ten is
+// exact, so the one division rounds exactly as reading the text does. False for any other text.
+bool ShortDecimalValue(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return false;
+      digits = digits * 10 + (c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) return false;
+  if (i < text.size()) {
+    const char c = text[i];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
+  }
+  value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -46,6 +80,7 @@ double Val(std::string_view text) {
     if (r == 'H' || r == 'h') return RadixValue(text.substr(i + 2), 16);
     if (r == 'O' || r == 'o') return RadixValue(text.substr(i + 2), 8);
   }
+  if (double value; ShortDecimalValue(text.substr(i), value)) return value;
   // Collect the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
   std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
@@ -75,6 +110,11 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }  // default
 
 std::string PlainNumberText(double value) {
   if (value == 0) return "0";  // also for -0
+  // A whole number of at most fifteen digits is its own shortest text.
+  if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(value)).ptr);
+  }
   char buffer[512];
   // Round to fifteen significant digits, then write the shortest text that reads back as that
   // rounded value; both steps are independent of the locale.

@@ -3,6 +3,7 @@
 // codes, the single value code, value codes, the Medicaid condition code and CHAP/EPSDT.
 #include "x12/code_lists.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/number_text.h"
@@ -28,8 +29,31 @@ struct Qualifiers {
 constexpr Qualifiers kIcd10{"ABK", "APR", "ABJ", "ABF", "BBR"};
 constexpr Qualifiers kIcd9{"BK", "PR", "BJ", "BF", "BR"};
 
-// One HI composite, as its components.
-using CodeComposite = std::vector<std::string>;
+// One HI composite, as its components: at most nine (a diagnosis with its present-on-admission
+// indicator), held in place so that a list of composites costs one allocation.
+class CodeComposite {
+ public:
+  static constexpr size_t kMostComponents = 9;
+
+  CodeComposite() = default;
+  CodeComposite(std::initializer_list<std::string_view> components) {
+    for (std::string_view component : components) Add(component);
+  }
+  // Appends a component; components past the ninth are not kept.
+  void Add(std::string_view component) {
+    if (size_ < kMostComponents) components_[size_++] = component;
+  }
+  // Pads with empty components up to position n.
+  void PadTo(size_t n) {
+    while (size_ < n && size_ < kMostComponents) components_[size_++].clear();
+  }
+  const std::string* data() const { return components_; }
+  size_t size() const { return size_; }
+
+ private:
+  std::string components_[kMostComponents];
+  size_t size_ = 0;
+};
 
 // An HI segment holds at most twelve composites: a longer list continues in further HI segments.
 void WriteHI(LoopWriter& loop, const std::vector<CodeComposite>& composites) {
@@ -47,8 +71,8 @@ void WriteHI(LoopWriter& loop, const std::vector<CodeComposite>& composites) {
 CodeComposite Diagnosis(const char* qualifier, const std::string& code, const std::string& presentOnAdmission) {
   CodeComposite composite{qualifier, code};
   if (!presentOnAdmission.empty()) {
-    composite.resize(8);
-    composite.push_back(presentOnAdmission);
+    composite.PadTo(8);
+    composite.Add(presentOnAdmission);
   }
   return composite;
 }
@@ -97,6 +121,7 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
 
   if (!claim.sDiagCode[1].empty()) {
     std::vector<CodeComposite> composites;
+    composites.reserve(claim.sDiagCode.size());
     for (size_t k = 1; k < claim.sDiagCode.size(); ++k)
       if (!claim.sDiagCode[k].empty()) composites.push_back(Diagnosis(q.other, claim.sDiagCode[k], poa));
     WriteHI(loop, composites);

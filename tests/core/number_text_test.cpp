@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -56,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(
         // No number at all is 0.
         ValCase{"", 0}, ValCase{"   ", 0}, ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{".", 0},
         ValCase{"+.", 0}, ValCase{"Y", 0}));
+
+// Short decimals are read without the library's reader: the value must be the same double, bit
+// for bit, as the library reads from the text, at every length and scale up to and past fifteen
+// digits.
+TEST(Val, ShortDecimalsReadAsTheLibraryReadsThem) {
+  uint64_t state = 12345;
+  auto next = [&state] { return state = state * 6364136223846793005ull + 1442695040888963407ull; };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = (next() >> 60) % 3 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>((next() >> 33) % 17);
+    const int point = static_cast<int>((next() >> 33) % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + (next() >> 33) % 10);
+    }
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double value = Val(text);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+}
+
+TEST(PlainNumberText, WholeNumbersAndFractions) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{1, "1"},       {-5, "-5"},           {100, "100"},
+               {1e14, "100000000000000"}, {999999999999999, "999999999999999"},
+               {2.5, "2.5"},   {0.1 + 0.2, "0.3"},   {-0.0, "0"},  {1e15, "1000000000000000"}};
+  for (const Case& c : cases) EXPECT_EQ(PlainNumberText(c.value), c.text) << c.value;
+}
 
 TEST(ToInt16, RoundsHalfToEven) {
   struct Case {
