@@ -16,11 +16,16 @@ std::string_view Field(std::span<const std::string_view> fields, int n) {
 }
 
 void CopyFields(std::span<const std::string_view> fields, std::span<std::string> slots, const LayoutStep& step) {
-  for (int n = step.firstField; n <= step.lastField; ++n) {
-    const std::string_view field = Field(fields, n);
-    std::string& slot = slots[n + step.slotShift];
-    if (field.empty()) slot.clear();
-    else slot.assign(field);
+  if (step.firstField < 0 || step.lastField >= static_cast<int>(fields.size())) {
+    for (int n = step.firstField; n <= step.lastField; ++n) slots[n + step.slotShift] = Field(fields, n);
+    return;
+  }
+  // Every field of the step is there: no check per field.
+  std::string* slot = slots.data() + step.firstField + step.slotShift;
+  for (const std::string_view* field = fields.data() + step.firstField; field <= fields.data() + step.lastField;
+       ++field, ++slot) {
+    if (field->empty()) slot->clear();
+    else slot->assign(*field);
   }
 }
 
