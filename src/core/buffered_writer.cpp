@@ -1,11 +1,110 @@
-// Writing through our own buffer.
+// Writing through our own buffer, full megabytes written by a thread of the writer.
 #include "core/buffered_writer.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace slv837i {
+
+namespace {
+
+// Writes all of bytes; on a failure the part written is removed from bytes and the errno returned.
+int WriteAll(int fd, std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : EIO;
+      bytes.erase(0, done);
+      return err;
+    }
+    done += static_cast<size_t>(n);
+  }
+  bytes.clear();
+  return 0;
+}
+
+}  // namespace
+
+// One write at a time on a thread of its own: the caller hands over a full buffer and gets the
+// one written before in exchange, so two buffers take turns.
+class BackgroundWrites {
+ public:
+  explicit BackgroundWrites(int fd) : fd_(fd), thread_([this] { Run(); }) {}
+  ~BackgroundWrites() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  // Waits for the write under way; then hands over bytes for writing (bytes comes back empty, with
+  // the other buffer's memory). When the earlier write failed, nothing is handed over: bytes comes
+  // back as what that write left unwritten followed by bytes, and its errno is returned.
+  int Submit(std::string& bytes) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    if (const int err = TakeFailure(bytes); err != 0) return err;
+    pending_.swap(bytes);
+    busy_ = true;
+    lock.unlock();
+    changed_.notify_all();
+    return 0;
+  }
+
+  // Waits for the write under way; its failure as in Submit.
+  int Wait(std::string& bytes) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    return TakeFailure(bytes);
+  }
+
+ private:
+  // With the lock held: the failure of the last write, its unwritten bytes put before bytes.
+  int TakeFailure(std::string& bytes) {
+    if (error_ == 0) return 0;
+    const int err = error_;
+    error_ = 0;
+    pending_.append(bytes);
+    pending_.swap(bytes);
+    pending_.clear();
+    return err;
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return busy_ || stop_; });
+      if (!busy_) return;
+      lock.unlock();
+      const int err = WriteAll(fd_, pending_);
+      lock.lock();
+      error_ = err;
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  const int fd_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;  // the bytes being written; after a failure, those left unwritten
+  bool busy_ = false;
+  bool stop_ = false;
+  int error_ = 0;
+  std::thread thread_;  // last: started once the members above exist
+};
+
+BufferedWriter::BufferedWriter() = default;
+
+BufferedWriter::~BufferedWriter() { Abandon(); }
 
 void BufferedWriter::Attach(int fd) {
   Abandon();
@@ -13,25 +112,23 @@ void BufferedWriter::Attach(int fd) {
   buffer_.reserve(kCapacity + (kCapacity >> 4));
 }
 
+int BufferedWriter::HandOver() {
+  if (!background_) background_ = std::make_unique<BackgroundWrites>(fd_);
+  const int err = background_->Submit(buffer_);
+  if (buffer_.capacity() < kCapacity) buffer_.reserve(kCapacity + (kCapacity >> 4));
+  return err;
+}
+
 int BufferedWriter::Flush() {
-  size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : EIO;
-      buffer_.erase(0, done);
-      return err;
-    }
-    done += static_cast<size_t>(n);
-  }
-  buffer_.clear();
-  return 0;
+  if (background_)
+    if (const int err = background_->Wait(buffer_); err != 0) return err;
+  return WriteAll(fd_, buffer_);
 }
 
 int BufferedWriter::Close() {
   if (fd_ < 0) return 0;
   int err = Flush();
+  background_.reset();
   if (::close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
   buffer_.clear();
@@ -39,6 +136,7 @@ int BufferedWriter::Close() {
 }
 
 void BufferedWriter::Abandon() {
+  background_.reset();  // waits for a write under way: the descriptor is closed after it
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   buffer_.clear();

@@ -90,10 +90,29 @@ TEST_F(OutputFileTest, DiskFullShowsWhenClosed) {
   EXPECT_NO_THROW(out.Close());
 }
 
-TEST_F(OutputFileTest, DiskFullShowsOnALargeAppend) {
+// A full megabyte is written in the background: its failure shows at the next full megabyte, and
+// again at the close, which tries the bytes not written once more.
+TEST_F(OutputFileTest, DiskFullShowsOnTheNextLargeAppend) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   out.Open("/dev/full");
-  EXPECT_RUN_ERROR(out.Append(std::string(1 << 20, 'x')), 61, "Disk full");
+  out.Append(std::string(1 << 20, 'x'));
+  EXPECT_RUN_ERROR(out.Append(std::string(1 << 20, 'y')), 61, "Disk full");
+  EXPECT_RUN_ERROR(out.Close(), 61, "Disk full");
+}
+
+// Megabytes written in the background and the rest written at the close reach the file whole and
+// in order, also when the file is renamed into place.
+TEST_F(OutputFileTest, ManyMegabytesArriveInOrder) {
+  std::string expected;
+  out.OpenTemporary(path + ".tmp-");
+  for (int i = 0; i < 5000; ++i) {
+    const std::string piece = std::to_string(i) + std::string(static_cast<size_t>(i % 997), static_cast<char>('a' + i % 26)) + "~";
+    expected += piece;
+    out.Append(piece);
+  }
+  ASSERT_GT(expected.size(), 2u * BufferedWriter::kCapacity);
+  out.RenameTo(path);
+  EXPECT_EQ(ReadFile(path), expected);
 }
 
 }  // namespace

@@ -142,9 +142,13 @@ TEST_F(SegmentWriterTest, AnOutputFolderThatDoesNotExistIsReported) {
 
 // /dev/full accepts the open and fails every write with "no space left on device". It is opened
 // directly: opening through OpenASCIIout would first delete the file of that name.
+// A full megabyte is written in the background: the failure shows with the next one, and the host
+// gets the segment in hand.
 TEST_F(SegmentWriterTest, AFailedWriteReachesTheHostWithTheData) {
   run.claimFile.Open("/dev/full");
-  std::string segment = "NTE*ADD*" + std::string(1 << 20, 'A');
+  std::string first = "NTE*ADD*" + std::string(1 << 20, 'A');
+  ASSERT_EQ(WriteASCIIOUT(run, first), 0);
+  std::string segment = "NTE*ADD*" + std::string(1 << 20, 'B');
   EXPECT_EQ(WriteASCIIOUT(run, segment), 3);
   EXPECT_EQ(run.diag.gMsgArray.GetAMessage(1), " 3//SLV_NEIC_I5_Format.Dll WriteASCIIOUT()  61 Disk full//");
   EXPECT_TRUE(run.diag.gMsgArray.GetAMessage(2) == " 3//The Data was: " + segment + "//")
