@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace slv837i {
 
@@ -19,7 +20,17 @@ bool ToBaseN(double number, int base, int width, std::string& text) {
   if (!std::isfinite(number) || std::fabs(number) >= 1e18) throw RunError::Overflow();
   static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   double value = std::trunc(number);
-  std::string digits;
+  // Below 2^40 the quotients and remainders of whole numbers are exact in integers and in doubles
+  // alike: the digits are taken in integers, last digit first.
+  char reversed[64];
+  size_t count = 0;
+  if (value >= 1 && value < 1099511627776.0) {
+    for (auto whole = static_cast<uint64_t>(value); whole != 0; whole /= static_cast<uint64_t>(base))
+      reversed[count++] = kDigits[whole % static_cast<uint64_t>(base)];
+    value = 0;
+  }
+  std::string digits(reversed, count);
+  std::reverse(digits.begin(), digits.end());
   while (value >= 1) {
     digits.insert(digits.begin(), kDigits[static_cast<int>(std::fmod(value, base))]);
     value = std::trunc(value / base);
