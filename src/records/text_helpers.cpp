@@ -66,12 +66,12 @@ std::string PadString(std::string_view text, size_t n, char fill, bool padRight)
 }
 
 std::string DateToCCYYMMDD(std::string& date) {
-  std::string cleaned;
-  for (char c : date)
-    if (c != '/' && c != '-') cleaned += c;
-  date = cleaned;
-  if (cleaned.size() >= 6 && cleaned.size() <= 8) return cleaned.substr(4) + cleaned.substr(0, 4);
-  return cleaned;
+  std::erase_if(date, [](char c) { return c == '/' || c == '-'; });
+  if (date.size() < 6 || date.size() > 8) return date;
+  std::string moved;
+  moved.reserve(date.size());
+  moved.append(date, 4).append(date, 0, 4);
+  return moved;
 }
 
 std::string DateToMMDDYY(std::string_view date) {
