@@ -13,14 +13,14 @@ namespace slv837i {
 namespace {
 
 // Writes all of bytes; on a failure the part written is removed from bytes and the errno returned.
-int WriteAll(int fd, std::string& bytes) {
+int WriteAll(int fd, ByteBuffer& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       const int err = n < 0 ? errno : EIO;
-      bytes.erase(0, done);
+      bytes.erase_front(done);
       return err;
     }
     done += static_cast<size_t>(n);
@@ -48,7 +48,7 @@ class BackgroundWrites {
   // Waits for the write under way; then hands over bytes for writing (bytes comes back empty, with
   // the other buffer's memory). When the earlier write failed, nothing is handed over: bytes comes
   // back as what that write left unwritten followed by bytes, and its errno is returned.
-  int Submit(std::string& bytes) {
+  int Submit(ByteBuffer& bytes) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !busy_; });
     if (const int err = TakeFailure(bytes); err != 0) return err;
@@ -60,7 +60,7 @@ class BackgroundWrites {
   }
 
   // Waits for the write under way; its failure as in Submit.
-  int Wait(std::string& bytes) {
+  int Wait(ByteBuffer& bytes) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !busy_; });
     return TakeFailure(bytes);
@@ -68,11 +68,11 @@ class BackgroundWrites {
 
  private:
   // With the lock held: the failure of the last write, its unwritten bytes put before bytes.
-  int TakeFailure(std::string& bytes) {
+  int TakeFailure(ByteBuffer& bytes) {
     if (error_ == 0) return 0;
     const int err = error_;
     error_ = 0;
-    pending_.append(bytes);
+    pending_.append(std::string_view(bytes.data(), bytes.size()));
     pending_.swap(bytes);
     pending_.clear();
     return err;
@@ -95,12 +95,25 @@ class BackgroundWrites {
   const int fd_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::string pending_;  // the bytes being written; after a failure, those left unwritten
+  ByteBuffer pending_;  // the bytes being written; after a failure, those left unwritten
   bool busy_ = false;
   bool stop_ = false;
   int error_ = 0;
   std::thread thread_;  // last: started once the members above exist
 };
+
+void ByteBuffer::reserve(size_t capacity) {
+  if (capacity <= capacity_) return;
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ != 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
+}
+
+void ByteBuffer::erase_front(size_t n) {
+  std::memmove(data_.get(), data_.get() + n, size_ - n);
+  size_ -= n;
+}
 
 BufferedWriter::BufferedWriter() = default;
 
@@ -115,7 +128,7 @@ void BufferedWriter::Attach(int fd) {
 int BufferedWriter::HandOver() {
   if (!background_) background_ = std::make_unique<BackgroundWrites>(fd_);
   const int err = background_->Submit(buffer_);
-  if (buffer_.capacity() < kCapacity) buffer_.reserve(kCapacity + (kCapacity >> 4));
+  buffer_.reserve(kCapacity + (kCapacity >> 4));
   return err;
 }
 

@@ -6,13 +6,44 @@
 // latest at Flush or Close, and the bytes it did not write stay queued for the next attempt.
 #pragma once
 
+#include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace slv837i {
 
 class BackgroundWrites;
+
+// A growable run of bytes: appending is a copy into place, with no checks beyond the room left.
+class ByteBuffer {
+ public:
+  const char* data() const { return data_.get(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+  void reserve(size_t capacity);
+  void append(std::string_view bytes) {
+    if (bytes.size() > capacity_ - size_) reserve(size_ + bytes.size() + (size_ >> 1));
+    if (!bytes.empty()) std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+  void append(char c) {
+    if (size_ == capacity_) reserve(size_ + (size_ >> 1) + 1);
+    data_[size_++] = c;
+  }
+  // Removes the first n bytes.
+  void erase_front(size_t n);
+  void swap(ByteBuffer& other) noexcept {
+    data_.swap(other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
 
 class BufferedWriter {
  public:
@@ -34,7 +65,7 @@ class BufferedWriter {
     return buffer_.size() >= kCapacity ? HandOver() : 0;
   }
   int Append(char c) {
-    buffer_ += c;
+    buffer_.append(c);
     return buffer_.size() >= kCapacity ? HandOver() : 0;
   }
   // Writes everything appended so far and waits until it is written.
@@ -49,7 +80,7 @@ class BufferedWriter {
   int HandOver();
 
   int fd_ = -1;
-  std::string buffer_;
+  ByteBuffer buffer_;
   std::unique_ptr<BackgroundWrites> background_;
 };
 

@@ -100,6 +100,18 @@ TEST_F(OutputFileTest, DiskFullShowsOnTheNextLargeAppend) {
   EXPECT_RUN_ERROR(out.Close(), 61, "Disk full");
 }
 
+// A piece larger than the buffer, between small ones, arrives whole and in its place.
+TEST_F(OutputFileTest, APieceLargerThanTheBufferArrivesWhole) {
+  std::string big(3 * BufferedWriter::kCapacity + 7, 'b');
+  for (size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<char>('0' + i % 10);
+  out.Open(path);
+  out.Append("head~");
+  out.Append(big);
+  out.Append("~tail");
+  out.Close();
+  EXPECT_EQ(ReadFile(path), "head~" + big + "~tail");
+}
+
 // Megabytes written in the background and the rest written at the close reach the file whole and
 // in order, also when the file is renamed into place.
 TEST_F(OutputFileTest, ManyMegabytesArriveInOrder) {
