@@ -126,7 +126,13 @@ void BufferedWriter::Attach(int fd) {
 }
 
 int BufferedWriter::HandOver() {
-  if (!background_) background_ = std::make_unique<BackgroundWrites>(fd_);
+  if (!background_) {
+    try {
+      background_ = std::make_unique<BackgroundWrites>(fd_);
+    } catch (...) {
+      return WriteAll(fd_, buffer_);  // no thread to be had: the caller writes, as it waits anyway
+    }
+  }
   const int err = background_->Submit(buffer_);
   buffer_.reserve(kCapacity + (kCapacity >> 4));
   return err;
