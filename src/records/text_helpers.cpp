@@ -131,9 +131,14 @@ void SplitAtChar(std::string_view text, char ch, std::string& before, std::strin
 
 void StripTrailing(std::string& text, std::string_view suffix) {
   suffix = RTrim(suffix);
-  text.resize(RTrim(text).size());
-  if (suffix.empty()) return;
-  while (text.ends_with(suffix)) text.resize(text.size() - suffix.size());
+  size_t end = RTrim(text).size();
+  if (suffix.size() == 1) {
+    // A single character is compared directly, as often as it ends the text.
+    while (end > 0 && text[end - 1] == suffix[0]) --end;
+  } else if (!suffix.empty()) {
+    while (std::string_view(text.data(), end).ends_with(suffix)) end -= suffix.size();
+  }
+  text.resize(end);
 }
 
 long GetMinutes(std::string_view startTime, std::string_view endTime) {

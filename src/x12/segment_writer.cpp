@@ -28,21 +28,9 @@ void ApplyAmountRule(std::string& segment) {
   segment.resize(kept);
 }
 
-namespace {
-
-// The segment without its trailing blanks, then without the element separators that end it.
-void StripTrailingSeparators(std::string& segment) {
-  size_t end = segment.size();
-  while (end > 0 && segment[end - 1] == ' ') --end;
-  while (end > 0 && segment[end - 1] == kElementSeparator) --end;
-  segment.resize(end);
-}
-
-}  // namespace
-
 int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
   try {
-    StripTrailingSeparators(segment);
+    StripTrailing(segment, "*");
     if (segment.find(kElementSeparator) == std::string::npos) {
       run.WriteLog("#### NOT WRITING OUTPUT REC -- NOTHING BUT RECORD TYPE ####");
       run.WriteLog("   rec is: ", segment);
