@@ -14,6 +14,9 @@ namespace {
 // Where the field data[start, end) ends once cleaned: trailing blanks go; "." and any text that
 // starts and ends with "." mean an empty field.
 inline size_t CleanedEnd(const char* data, size_t start, size_t end) {
+  if (end == start) return end;
+  // Without trailing blanks the last character settles it.
+  if (const char last = data[end - 1]; last != ' ') return last == '.' && data[start] == '.' ? start : end;
   while (end > start && data[end - 1] == ' ') --end;
   if (end > start && data[start] == '.' && data[end - 1] == '.') end = start;
   return end;
