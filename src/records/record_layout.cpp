@@ -25,7 +25,12 @@ void CopyFields(std::span<const std::string_view> fields, std::span<std::string>
   for (const std::string_view* field = fields.data() + step.firstField; field <= fields.data() + step.lastField;
        ++field, ++slot) {
     if (field->empty()) slot->clear();
-    else slot->assign(*field);
+    else {
+      // The fields lie in the record's text, never in its slots: clearing and appending copies
+      // without the overlap checks of an assignment.
+      slot->clear();
+      slot->append(field->data(), field->size());
+    }
   }
 }
 

@@ -46,7 +46,8 @@ constexpr LayoutStep Rule(SlotRule rule, int a, int b = 0) {
 }
 
 // Applies the steps in order. A missing required field, or a group the record ends inside, raises
-// "Subscript out of range" with every earlier step already applied.
+// "Subscript out of range" with every earlier step already applied. The fields are views into the
+// record's text, which is never one of the slots.
 void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
                  std::span<const std::string_view> fields, std::span<std::string> slots);
 
