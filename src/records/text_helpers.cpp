@@ -166,11 +166,27 @@ std::string NormalizeCountry(std::string_view country) {
   return std::string(country);
 }
 
+namespace {
+
+// Where "~" followed by code first appears in text, npos when nowhere. Every entry starts with a
+// "~", so each one is compared in place rather than searched for.
+size_t FindCodeMarker(std::string_view text, std::string_view code) {
+  if (text.size() <= code.size()) return std::string_view::npos;
+  const size_t last = text.size() - code.size() - 1;
+  for (size_t at = 0; at <= last; ++at) {
+    if (text[at] != '~') continue;
+    size_t k = 0;
+    while (k < code.size() && text[at + 1 + k] == code[k]) ++k;
+    if (k == code.size()) return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 bool GetExtCodeValue(std::string_view extensionText, std::string_view code, std::string& result) {
   result.clear();
-  std::string marker = "~";
-  marker += code;
-  size_t found = extensionText.find(marker);
+  const size_t found = FindCodeMarker(extensionText, code);
   if (found == std::string_view::npos) return false;
   size_t start = found + 6;
   if (start >= extensionText.size() || extensionText[start] == '~') return false;
