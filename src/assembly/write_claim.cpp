@@ -1,6 +1,5 @@
 // Writing the open claim: the envelope pieces its need-new flags demand, the claim's loops and
 // service lines, the claim trailer, and the clean-up that starts the next claim.
-#include <cstdio>
 
 #include "assembly/claim_assembler.h"
 #include "state/open_claim.h"
@@ -19,10 +18,17 @@ std::string ChargeForLog(Currency amount) {
   const int64_t scaled = amount.Scaled();
   const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
   const uint64_t cents = (magnitude + 50) / 100;
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%06llu.%02llu", scaled < 0 && cents > 0 ? "-" : "",
-                static_cast<unsigned long long>(cents / 100), static_cast<unsigned long long>(cents % 100));
-  return text;
+  // Written from the right: two decimals, the point, at least six whole digits, the sign.
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  *--p = static_cast<char>('0' + cents % 10);
+  *--p = static_cast<char>('0' + cents / 10 % 10);
+  *--p = '.';
+  uint64_t whole = cents / 100;
+  for (int digits = 0; digits < 6 || whole != 0; ++digits, whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+  if (scaled < 0 && cents > 0) *--p = '-';
+  return std::string(p, end);
 }
 
 // Runs envelope steps in order, each announced in the log; stops at the first that fails.
