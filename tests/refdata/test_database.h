@@ -60,8 +60,13 @@ class DatabaseTest : public ::testing::TestWithParam<TestSource> {
       EXPECT_EQ(run.diag.gMsgArray.GetAMessage(i).find(TestPassword()), std::string::npos) << "password in a message";
   }
 
-  // Runs one statement of the arranging connection; values are bound.
+  // Runs one statement of the arranging connection; values are bound. Without the connection (the
+  // server could not be reached in SetUp) it only records a failure.
   void Exec(const std::string& sql, const std::vector<std::string>& values = {}) {
+    if (!admin) {
+      ADD_FAILURE() << "no connection to the test database for: " << sql;
+      return;
+    }
     OdbcStatement statement(*admin);
     statement.Execute(sql, values);
   }
