@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,13 @@ class ByteBuffer {
   void append(char c) {
     if (size_ == capacity_) reserve(size_ + (size_ >> 1) + 1);
     data_[size_++] = c;
+  }
+  // Makes room for n more bytes and returns where they go; the caller writes all n.
+  char* extend(size_t n) {
+    if (n > capacity_ - size_) reserve(size_ + n + (size_ >> 1));
+    char* at = data_.get() + size_;
+    size_ += n;
+    return at;
   }
   // Removes the first n bytes.
   void erase_front(size_t n);
@@ -66,6 +74,18 @@ class BufferedWriter {
   }
   int Append(char c) {
     buffer_.append(c);
+    return buffer_.size() >= kCapacity ? HandOver() : 0;
+  }
+  // Appends the pieces and then the end character, making room for them all at once.
+  int AppendLine(std::initializer_list<std::string_view> pieces, char end) {
+    size_t total = 1;
+    for (std::string_view piece : pieces) total += piece.size();
+    char* out = buffer_.extend(total);
+    for (std::string_view piece : pieces) {
+      if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+      out += piece.size();
+    }
+    *out = end;
     return buffer_.size() >= kCapacity ? HandOver() : 0;
   }
   // Writes everything appended so far and waits until it is written.

@@ -31,8 +31,7 @@ void LogFile::WriteLine(std::string_view text) {
 
 void LogFile::WriteLine(std::initializer_list<std::string_view> pieces) {
   if (!writer_.IsOpen()) return;
-  for (std::string_view piece : pieces) Note(writer_.Append(piece));
-  Note(writer_.Append('\n'));
+  Note(writer_.AppendLine(pieces, '\n'));
 }
 
 void LogFile::Close() {

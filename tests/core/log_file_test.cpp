@@ -75,6 +75,23 @@ TEST_F(LogFileTest, OpenInAMissingFolderIsPathNotFound) {
   EXPECT_FALSE(log.IsOpen());
 }
 
+// Lines of several pieces, megabytes of them: each arrives whole and in order, also where a
+// line straddles the point at which a full megabyte is handed to the writer.
+TEST_F(LogFileTest, LinesOfManyPiecesArriveWholeAcrossMegabytes) {
+  log.Open(path);
+  log.giLogLevel = 2;
+  std::string expected;
+  const std::string filler(61, 'x');
+  for (int i = 0; i < 40000; ++i) {
+    const std::string number = std::to_string(i);
+    log.WriteLog("line ", number, " ", filler, "");
+    expected += "line " + number + " " + filler + "\n";
+  }
+  log.Close();
+  ASSERT_GT(expected.size(), 2u << 20);
+  EXPECT_TRUE(ReadFile(path) == expected);
+}
+
 TEST_F(LogFileTest, FailedWriteIsReportedWhenClosed) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   log.Open("/dev/full");
