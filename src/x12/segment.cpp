@@ -25,11 +25,11 @@ void AppendClean(std::string& text, std::string_view value) {
   size_t runStart = 0;
   for (size_t i = 0; i < value.size(); ++i) {
     if (IsDelimiter(value[i])) {
-      text.append(value.data() + runStart, i - runStart);
+      if (i > runStart) text.append(value.data() + runStart, i - runStart);
       runStart = i + 1;
     }
   }
-  text.append(value.data() + runStart, value.size() - runStart);
+  if (runStart < value.size()) text.append(value.data() + runStart, value.size() - runStart);
 }
 
 bool CleansToEmpty(std::string_view value) {

@@ -13,7 +13,14 @@
 namespace slv837i {
 
 void ApplyAmountRule(std::string& segment) {
-  size_t first = segment.find("0.");
+  // The first "0." (looked for by its ".", the rarer of the two characters).
+  size_t first = std::string::npos;
+  for (size_t dot = segment.find('.', 1); dot != std::string::npos; dot = segment.find('.', dot + 1)) {
+    if (segment[dot - 1] == '0') {
+      first = dot - 1;
+      break;
+    }
+  }
   if (first == std::string::npos || first + 2 >= segment.size()) return;
   char next = segment[first + 2];
   if (next < '0' || next > '9') return;
