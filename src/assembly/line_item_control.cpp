@@ -29,6 +29,12 @@ bool ToBaseN(double number, int base, int width, std::string& text) {
       reversed[count++] = kDigits[whole % static_cast<uint64_t>(base)];
     value = 0;
   }
+  if (value < 1) {
+    // Every digit is taken: the zeros that pad to the width, then the digits, first digit first.
+    text.assign(count < static_cast<size_t>(width) ? width - count : 0, '0');
+    while (count > 0) text += reversed[--count];
+    return true;
+  }
   std::string digits(reversed, count);
   std::reverse(digits.begin(), digits.end());
   while (value >= 1) {
@@ -43,8 +49,9 @@ bool ToBaseN(double number, int base, int width, std::string& text) {
 namespace {
 
 // Puts value at the 1-based position, at most width characters of it.
-void Place(std::string& target, size_t position, size_t width, const std::string& value) {
-  target.replace(position - 1, std::min(width, value.size()), value.substr(0, width));
+void Place(std::string& target, size_t position, size_t width, std::string_view value) {
+  value = value.substr(0, width);
+  target.replace(position - 1, value.size(), value);
 }
 
 std::string UpperOr(const std::string& key, const char* whenEmpty) { return key.empty() ? whenEmpty : UpperCase(key); }
