@@ -199,21 +199,8 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
   line.sBillInstructions = "~" + charge.sBillInstructions() + "~";
   line.sLineNote = charge.sLineNote();
   line.sEMIndicator = YesNo(Contains(line.sBillInstructions, "~EM~"));
-  // The group's records, as far as they hold something (the line's copies start empty).
-  auto copy = [&](uint32_t member, const auto& from, auto& to) {
-    if (!group.Touched(member)) return;
-    to = from;
-    line.copied |= member;
-  };
-  using G = ChargeGroup;
-  copy(G::kReferral, group.referral, line.referral);
-  copy(G::kOProvider, group.oProvider, line.oProvider);
-  copy(G::kAmbulance, group.ambulance, line.ambulance);
-  copy(G::kChiropractor, group.chiropractor, line.chiropractor);
-  copy(G::kCharge, charge, line.charge);
-  for (size_t i = 0; i < line.ext.size(); ++i) copy(G::kExt << i, group.ext[i], line.ext[i]);
-  copy(G::kFacility, group.facility, line.facility);
-  for (size_t i = 0; i < line.oInsurance.size(); ++i) copy(G::kOInsurance << i, group.oInsurance[i], line.oInsurance[i]);
+  // The line shows the group's records from now on (the group is never changed again while it does).
+  line.group = run_.g_LastGroup;
   line.sCHAPIndicator = YesNo(Contains(line.sBillInstructions, "~CHAP"));
   line.sEPSDTIndicator = YesNo(Contains(line.sBillInstructions, "~EPSDT"));
   line.sFamilyPlanningIndicator = YesNo(Contains(line.sBillInstructions, "~FP~"));

@@ -1,7 +1,10 @@
 // Emptying the record sets and copying the This sets to the Last sets. Arrival, not content,
 // raises the need-new flags: a record that arrived since the last closing record has its slot 0
 // set.
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "assembly/claim_assembler.h"
 #include "core/number_text.h"
@@ -15,6 +18,25 @@ void ClaimAssembler::ReportError(std::string_view marker, bool withBox) {
 }
 
 namespace {
+
+// A group about to be emptied that a service line still shows is set aside for that line, and the
+// slot takes a group no line shows any more (or a new one) in its place: emptying it then empties
+// what that group still holds. The lines keep what they were filled with.
+void SetAsideIfShown(RunState& run, std::shared_ptr<ChargeGroup>& slot) {
+  if (slot.use_count() == 1) return;
+  std::vector<std::shared_ptr<ChargeGroup>>& spares = run.spareGroups;
+  auto unused = std::find_if(spares.begin(), spares.end(),
+                             [](const std::shared_ptr<ChargeGroup>& spare) { return spare.use_count() == 1; });
+  std::shared_ptr<ChargeGroup> replacement;
+  if (unused != spares.end()) {
+    replacement = std::move(*unused);
+    *unused = std::move(slot);
+  } else {
+    replacement = std::make_shared<ChargeGroup>();
+    spares.push_back(std::move(slot));
+  }
+  slot = std::move(replacement);
+}
 
 // Blanks slot 0 of every top record (the other slots keep the last values received) and empties
 // the extension slots.
@@ -65,6 +87,7 @@ void ClaimAssembler::EmptyLastTop() {
 
 void ClaimAssembler::EmptyLastGroup() {
   run_.WriteLog("EmptyLastGroup()");
+  SetAsideIfShown(run_, run_.g_LastGroup);
   ClearChargeGroup(*run_.g_LastGroup, run_.diag.log);
   run_.g_LastGroup->bFollowed = false;
   run_.g_LastGroup->sFollowedText.clear();
@@ -112,6 +135,7 @@ void ClaimAssembler::CopyThisGroupToLast() {
     // The This group is emptied right after, so the two are exchanged rather than copied; the
     // followed marker stays on both until the next charge resets it.
     run_.g_LastGroup.swap(run_.g_ThisGroup);
+    SetAsideIfShown(run_, run_.g_ThisGroup);
     run_.g_ThisGroup->bFollowed = run_.g_LastGroup->bFollowed;
     run_.g_ThisGroup->sFollowedText = run_.g_LastGroup->sFollowedText;
     run_.WriteLog("**CopyThisGroupToLast - LastFollowed and This-Followed are both: ",

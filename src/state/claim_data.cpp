@@ -1,12 +1,14 @@
-// Emptying a service line for reuse.
+// Emptying a service line for reuse, and the group it shows.
 #include "state/claim_data.h"
-
-#include "state/record_sets.h"
 
 namespace slv837i {
 
+const ChargeGroup& DetailLine::Group() const {
+  static const ChargeGroup kNoGroup;
+  return group ? *group : kNoGroup;
+}
+
 void DetailLine::Reset() {
-  using G = ChargeGroup;
   for (std::string* text : {&sInUse, &sProcedureCode, &sPlaceOfService, &sTOSCode, &sLineItemControlNumber,
                             &sBillInstructions, &sLineNote, &sEMIndicator, &sCHAPIndicator, &sEPSDTIndicator,
                             &sFamilyPlanningIndicator, &sRevenueCode, &sExt20015})
@@ -18,18 +20,7 @@ void DetailLine::Reset() {
   curLineCharge = curAmount65 = curAmount64 = curPatientPaid = curAmount103 = Currency();
   dfUnits = dfValue57 = 0;
   iDiagPointer = {};
-  auto clear = [this](uint32_t member, auto& record) {
-    if ((copied & member) != 0) record.Clear();
-  };
-  clear(G::kReferral, referral);
-  clear(G::kOProvider, oProvider);
-  clear(G::kAmbulance, ambulance);
-  clear(G::kChiropractor, chiropractor);
-  clear(G::kCharge, charge);
-  for (size_t i = 0; i < ext.size(); ++i) clear(G::kExt << i, ext[i]);
-  clear(G::kFacility, facility);
-  for (size_t i = 0; i < oInsurance.size(); ++i) clear(G::kOInsurance << i, oInsurance[i]);
-  copied = 0;
+  group.reset();
   insurances.Empty_Me();
   drugCodes.Empty_Me();
   ccForms.clear();

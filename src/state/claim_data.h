@@ -5,17 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "records/ambulance_rec.h"
-#include "records/charge_rec.h"
-#include "records/chiropractor_rec.h"
-#include "records/ext_data_rec.h"
-#include "records/facility_rec.h"
-#include "records/oinsurance_rec.h"
-#include "records/oprovider_rec.h"
-#include "records/referral_rec.h"
+#include "state/record_sets.h"
 #include "slv837i/cc_form_info.h"
 #include "slv837i/currency.h"
 #include "slv837i/ins_info.h"
@@ -43,14 +38,18 @@ struct DetailLine {
   std::string sBillInstructions;
   std::string sLineNote;
   std::string sEMIndicator;
-  ReferralRec referral;
-  OProviderRec oProvider;
-  AmbulanceRec ambulance;
-  ChiropractorRec chiropractor;
-  ChargeRec charge;
-  std::array<ExtDataRec, 5> ext;  // the group's first five extension slots
-  FacilityRec facility;
-  std::array<OInsuranceRec, 4> oInsurance;
+  // The group the line was made from. The line shows the group's records as they were when it
+  // was filled: a group a line still shows is never changed or emptied again (the run takes a
+  // spare group in its place), so sharing it costs no copy.
+  std::shared_ptr<const ChargeGroup> group;
+  const ReferralRec& referral() const { return Group().referral; }
+  const OProviderRec& oProvider() const { return Group().oProvider; }
+  const AmbulanceRec& ambulance() const { return Group().ambulance; }
+  const ChiropractorRec& chiropractor() const { return Group().chiropractor; }
+  const ChargeRec& charge() const { return Group().charge; }
+  std::span<const ExtDataRec> ext() const { return std::span(Group().ext).first(5); }  // the first five slots
+  const FacilityRec& facility() const { return Group().facility; }
+  const OInsuranceRec& oInsurance(size_t i) const { return Group().oInsurance.at(i); }
   std::string sCHAPIndicator;
   std::string sEPSDTIndicator;
   std::string sFamilyPlanningIndicator;
@@ -62,12 +61,13 @@ struct DetailLine {
   std::string sExt20015;
   std::vector<CCFormInfo> ccForms;  // the group's custom-form answers, in their order
 
-  // The record copies that hold something (bits as in ChargeGroup::touched): only those are
-  // emptied again.
-  uint32_t copied = 0;
-
-  // Empties the line, as a new line is, without giving up the memory its texts use.
+  // Empties the line, as a new line is, without giving up the memory its texts use; the line lets
+  // go of its group.
   void Reset();
+
+ private:
+  // The line's group, or an empty group for a line not filled.
+  const ChargeGroup& Group() const;
 };
 
 // One entry of the claim's diagnosis list.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/diagnostics.h"
@@ -59,9 +60,13 @@ struct RunState {
   // The records just received (This) and those in force for the open claim (Last).
   TopRecords ThisTop;
   TopRecords LastTop;
-  // The two groups change places at the end of a group, so they are held by pointer.
-  std::unique_ptr<ChargeGroup> g_ThisGroup = std::make_unique<ChargeGroup>();
-  std::unique_ptr<ChargeGroup> g_LastGroup = std::make_unique<ChargeGroup>();
+  // The two groups change places at the end of a group, so they are held by pointer; the last
+  // group is also shared with the service line made from it (DetailLine::group).
+  std::shared_ptr<ChargeGroup> g_ThisGroup = std::make_shared<ChargeGroup>();
+  std::shared_ptr<ChargeGroup> g_LastGroup = std::make_shared<ChargeGroup>();
+  // Groups set aside because a service line still showed them; one that no line shows any more
+  // is taken again in place of a group that must be emptied while a line shows it.
+  std::vector<std::shared_ptr<ChargeGroup>> spareGroups;
 
   // Need-new flags: the record of that level arrived for the claim written next (for the
   // provider: a new billing-provider loop is needed).

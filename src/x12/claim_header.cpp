@@ -167,7 +167,7 @@ void WriteReferences(LoopWriter& loop, const RunState& run) {
   // Clinical trial numbers of the lines, each once.
   std::string collected;
   for (int i = 0; i < LinesInUse(run); ++i) {
-    const std::string& trial = run.DETAILArray[i].charge.sProcGrid05();
+    const std::string& trial = run.DETAILArray[i].charge().sProcGrid05();
     if (trial.empty() || Contains(collected, trial)) continue;
     collected += trial;
     loop.Write(Segment("REF") << "P4" << trial);

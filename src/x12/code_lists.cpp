@@ -208,7 +208,7 @@ void WriteOccurrenceCodes(LoopWriter& loop, RunState& run, const std::string& me
 // The value code of the first line that carries a second revenue code: that text is its amount.
 void WriteSingleValueCode(LoopWriter& loop, const RunState& run) {
   for (int i = 0; i < LinesInUse(run); ++i) {
-    const std::string& amount = run.DETAILArray[i].charge.sRevenueCode2();
+    const std::string& amount = run.DETAILArray[i].charge().sRevenueCode2();
     if (amount.empty()) continue;
     bool found;
     std::string code = ExtValue(run, "20016", found);

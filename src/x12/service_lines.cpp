@@ -82,11 +82,11 @@ bool ExcludedForNewYorkMedicaid(const RunState& run, const OInsuranceRec& other,
 void WriteLineAdjudication(LoopWriter& loop, RunState& run, const DetailLine& line) {
   const InsuranceRec& insurance = run.LastTop.insurance;
   run.WriteLog("Start 2430 Loop");
-  const double billed = Val(line.charge.sBilledInsSeq());
+  const double billed = Val(line.charge().sBilledInsSeq());
   for (int16_t k = 1; k <= 4 && !loop.Failed(); ++k) {
-    const OInsuranceRec& other = line.oInsurance[k - 1];
+    const OInsuranceRec& other = line.oInsurance(k - 1);
     if (!other.Received() || k >= billed) continue;
-    if (ExcludedForNewYorkMedicaid(run, other, line.charge.sBillInstructions())) continue;
+    if (ExcludedForNewYorkMedicaid(run, other, line.charge().sBillInstructions())) continue;
     const InsInfo& paid = *line.insurances.GetInsInfo(k);
     Segment svd("SVD");
     svd << (other.sPayerId().empty() ? "00000" : other.sPayerId()) << paid.curAmtPayerPaid.ToText();
@@ -121,7 +121,7 @@ int16_t Write_Detail_Records(RunState& run, int16_t iIndex) {
     run.WriteLog("Write_Detail_Records() iIndex = ", Signed{iIndex});
     if (iIndex < 1 || iIndex > run.giDetailSize || run.DETAILArray[iIndex - 1].sInUse != "Y") return 0;
     const DetailLine& line = run.DETAILArray[iIndex - 1];
-    const ChargeRec& charge = line.charge;
+    const ChargeRec& charge = line.charge();
     ++run.miLinesWritten;
     LoopWriter loop(run);
     loop.Write(Segment("LX") << std::to_string(iIndex));

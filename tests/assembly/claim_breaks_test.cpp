@@ -250,5 +250,30 @@ TEST_F(ClaimBreaksTest, AnOtherInsurancesCrossoverIndicatorIsItsFirstCharacter) 
   EXPECT_EQ(other.sNUVInsuranceCategoryCd, "MCR");
 }
 
+// A line shows the records of the group it was made from, whatever groups and claims follow:
+// each line's drug (charge field 8, read from the line's charge) is written once, in line order,
+// and the lines of the next claim show their own groups.
+TEST_F(ClaimBreaksTest, EachLineKeepsTheRecordsOfItsOwnGroup) {
+  Top();
+  Group({{8, "11111111111"}});
+  Group({{8, "22222222222"}});
+  Patient();  // a break: the next groups make the next claim
+  Group({{8, "33333333333"}});
+  ASSERT_EQ(format.run.DETAILArray[0].charge().sLineNDCCode(), "33333333333");
+  EXPECT_EQ(format.run.DETAILArray[1].charge().sLineNDCCode(), "") << "a line not in use shows no group";
+  Group({{8, "44444444444"}});
+  ASSERT_EQ(End(), 0);
+  const std::string claims = Claims();
+  size_t previous = 0;
+  for (const char* drug : {"LIN**N4*11111111111~", "LIN**N4*22222222222~", "LIN**N4*33333333333~",
+                           "LIN**N4*44444444444~"}) {
+    EXPECT_EQ(Count(claims, drug), 1u) << drug;
+    const size_t at = claims.find(drug);
+    EXPECT_TRUE(at != std::string::npos && at > previous) << drug << " out of order";
+    previous = at;
+  }
+  EXPECT_EQ(format.run.glTotalClaims, 2);
+}
+
 }  // namespace
 }  // namespace slv837i
