@@ -196,14 +196,8 @@ bool GetExtCodeValue(std::string_view extensionText, std::string_view code, std:
 }
 
 bool GetExtValue(int n, std::string_view code, std::string& result, const ExtensionDataSource& source) {
-  result.clear();
-  if (n < 1 || n > 5) return false;
-  for (int recordType : {6018 + 2 * n, 6008 + 2 * n, 5008 + 2 * n}) {
-    const std::string* text = source ? source(recordType) : nullptr;
-    if (text != nullptr && GetExtCodeValue(*text, code, result)) return true;
-  }
-  result.clear();
-  return false;
+  return FindExtValue(n, code, result,
+                      [&source](int recordType) { return source ? source(recordType) : nullptr; });
 }
 
 void NormalizeAdjCodes(std::string& adjCodes, Diagnostics& diag) {

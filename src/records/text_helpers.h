@@ -70,7 +70,20 @@ bool GetExtCodeValue(std::string_view extensionText, std::string_view code, std:
 using ExtensionDataSource = std::function<const std::string*(int recordType)>;
 
 // Looks up code in extension number n (1 to 5) of the open claim: charge-level type 6018 + 2n,
-// then charge-level type 6008 + 2n, then top-level type 5008 + 2n; the first success wins.
+// then charge-level type 6008 + 2n, then top-level type 5008 + 2n; the first success wins. The
+// source is any callable of the shape of ExtensionDataSource (a lambda is called directly).
+template <typename Source>
+bool FindExtValue(int n, std::string_view code, std::string& result, const Source& source) {
+  result.clear();
+  if (n < 1 || n > 5) return false;
+  for (int recordType : {6018 + 2 * n, 6008 + 2 * n, 5008 + 2 * n}) {
+    const std::string* text = source(recordType);
+    if (text != nullptr && GetExtCodeValue(*text, code, result)) return true;
+  }
+  result.clear();
+  return false;
+}
+// The same through an ExtensionDataSource; an empty one finds nothing.
 bool GetExtValue(int n, std::string_view code, std::string& result, const ExtensionDataSource& source);
 
 // Merges an adjustment-code text with itself: a text that is not empty becomes the total that

@@ -7,7 +7,7 @@ namespace slv837i {
 
 bool GetClaimExtValue(const RunState& run, std::string_view code, std::string& value) {
   const int family = code.empty() ? 0 : code[0] - '0';
-  return GetExtValue(family, code, value, [&run](int recordType) -> const std::string* {
+  return FindExtValue(family, code, value, [&run](int recordType) -> const std::string* {
     const ExtDataRec* ext = recordType >= 6000 ? run.g_LastGroup->ExtensionOfType(recordType)
                                                : run.LastTop.ExtensionOfType(recordType);
     return ext == nullptr ? nullptr : &ext->sData();
