@@ -2,6 +2,7 @@
 #include "x12/segment.h"
 
 #include <array>
+#include <cstring>
 
 #include "records/text_helpers.h"
 #include "x12/segment_writer.h"
@@ -55,9 +56,51 @@ Segment Street(std::string_view line1, std::string_view line2) {
   return street;
 }
 
-Segment& Segment::operator<<(std::string_view value) {
-  text_ += kElementSeparator;
+void Segment::Spill() {
+  if (spilled_) return;
+  text_.assign(inPlace_, size_);
+  spilled_ = true;
+}
+
+void Segment::Put(std::string_view bytes) {
+  if (!spilled_ && bytes.size() <= kInPlace - size_) {
+    std::memcpy(inPlace_ + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+    return;
+  }
+  Spill();
+  text_.append(bytes);
+}
+
+void Segment::PutSpilled(char c) {
+  Spill();
+  text_ += c;
+}
+
+void Segment::PutClean(std::string_view value) {
+  if (!spilled_ && value.size() <= kInPlace - size_) {
+    // Room for the whole value: every character is copied, and the end moves past it unless it is
+    // a delimiter.
+    char* out = inPlace_ + size_;
+    for (char c : value) {
+      *out = c;
+      out += !IsDelimiter(c);
+    }
+    size_ = static_cast<size_t>(out - inPlace_);
+    return;
+  }
+  Spill();
   AppendClean(text_, value);
+}
+
+std::string& Segment::Text() {
+  Spill();
+  return text_;
+}
+
+Segment& Segment::operator<<(std::string_view value) {
+  Put(kElementSeparator);
+  PutClean(value);
   return *this;
 }
 
@@ -67,18 +110,18 @@ Segment& Segment::operator<<(const Composite& composite) {
     ++n;
     if (!CleansToEmpty(component)) used = n;
   }
-  text_ += kElementSeparator;
+  Put(kElementSeparator);
   n = 0;
   for (std::string_view component : composite.components) {
     if (n == used) break;
-    if (n++ > 0) text_ += kComponentSeparator;
-    AppendClean(text_, component);
+    if (n++ > 0) Put(kComponentSeparator);
+    PutClean(component);
   }
   return *this;
 }
 
 Segment& Segment::Empty(int n) {
-  text_.append(static_cast<size_t>(n), kElementSeparator);
+  for (int i = 0; i < n; ++i) Put(kElementSeparator);
   return *this;
 }
 
@@ -86,10 +129,10 @@ Segment& Segment::Components(const std::string* first, size_t count) {
   size_t used = 0;
   for (size_t i = 0; i < count; ++i)
     if (!CleansToEmpty(first[i])) used = i + 1;
-  text_ += kElementSeparator;
+  Put(kElementSeparator);
   for (size_t i = 0; i < used; ++i) {
-    if (i > 0) text_ += kComponentSeparator;
-    AppendClean(text_, first[i]);
+    if (i > 0) Put(kComponentSeparator);
+    PutClean(first[i]);
   }
   return *this;
 }

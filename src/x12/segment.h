@@ -28,11 +28,7 @@ struct Composite {
 
 class Segment {
  public:
-  // Room for a whole segment from the start: elements are appended without growing it again.
-  explicit Segment(std::string_view identifier) {
-    text_.reserve(128);
-    text_ = identifier;
-  }
+  explicit Segment(std::string_view identifier) { Put(identifier); }
 
   // Appends one element (cleaned); an empty value is an empty element.
   Segment& operator<<(std::string_view value);
@@ -44,10 +40,28 @@ class Segment {
   // Appends a composite built component by component (for lists of varying length).
   Segment& Components(const std::string* first, size_t count);
 
-  std::string& Text() { return text_; }
-  const std::string& Text() const { return text_; }
+  // The segment's text. From then on the segment is held as that string, which the caller may
+  // change.
+  std::string& Text();
 
  private:
+  // A segment is built in place, in a buffer of its own; one that outgrows it, or whose text was
+  // asked for, continues in text_.
+  static constexpr size_t kInPlace = 240;
+  void Put(std::string_view bytes);
+  void Put(char c) {
+    if (!spilled_ && size_ < kInPlace) inPlace_[size_++] = c;
+    else PutSpilled(c);
+  }
+  void PutSpilled(char c);
+  // Appends the value without the delimiters.
+  void PutClean(std::string_view value);
+  // Moves the text into text_ (once).
+  void Spill();
+
+  char inPlace_[kInPlace];
+  size_t size_ = 0;
+  bool spilled_ = false;
   std::string text_;
 };
 
