@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/line_reader.h"
+#include "core/assign_distinct.h"
 #include "slv837i/format_class.h"
 
 namespace slv837i::cli {
@@ -181,8 +182,8 @@ int Format(const FormatOptions& options) {
   while (lines.Next(line)) {
     if (Skipped(line)) continue;
     const size_t tab = line.find('\t');
-    key.assign(line.substr(0, tab));
-    record.assign(line.substr(tab + 1));
+    AssignDistinct(key, line.substr(0, tab));
+    AssignDistinct(record, line.substr(tab + 1));
     format.FormatRecord(key, record);
     const std::vector<std::string> messages = Collect(format, anyError);
     progress.Record(++records);

@@ -1,6 +1,7 @@
 // The charge record (type 6000): the widest record. Its layout, the ICD-9 or ICD-10 layout told
 // apart by the record's length, the approval, bill-instruction and zero rules, the revenue code,
 // the extra modifiers, the replacement procedure code and the note rule.
+#include "core/assign_distinct.h"
 #include "core/number_text.h"
 #include "records/punctuation.h"
 #include "records/record_layout.h"
@@ -58,7 +59,7 @@ constexpr int kLastGridSlot = 152;
 // slots of the fields it lacks are left empty.
 void Copy(std::span<const std::string_view> fields, ChargeRec& charge, int firstField, int firstSlot, int lastSlot) {
   for (int slot = firstSlot, field = firstField; slot <= lastSlot; ++slot, ++field)
-    charge.slot[slot] = static_cast<size_t>(field) < fields.size() ? fields[field] : std::string_view();
+    AssignDistinct(charge.slot[slot], static_cast<size_t>(field) < fields.size() ? fields[field] : std::string_view());
 }
 
 void Empty(ChargeRec& charge, int firstSlot, int lastSlot) {

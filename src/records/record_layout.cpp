@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/assign_distinct.h"
 #include "records/split_fields.h"
 #include "records/text_helpers.h"
 
@@ -24,13 +25,7 @@ void CopyFields(std::span<const std::string_view> fields, std::span<std::string>
   std::string* slot = slots.data() + step.firstField + step.slotShift;
   for (const std::string_view* field = fields.data() + step.firstField; field <= fields.data() + step.lastField;
        ++field, ++slot) {
-    if (field->empty()) slot->clear();
-    else {
-      // The fields lie in the record's text, never in its slots: clearing and appending copies
-      // without the overlap checks of an assignment.
-      slot->clear();
-      slot->append(field->data(), field->size());
-    }
+    AssignDistinct(*slot, *field);
   }
 }
 
