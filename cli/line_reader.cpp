@@ -14,6 +14,7 @@ LineReader::LineReader(std::FILE* file) : file_(file), buffer_(kChunk) {}
 bool LineReader::Fill() {
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
   pos_ = 0;
+  hasReturns_ = std::memchr(buffer_.data(), '\r', end_) != nullptr;
   return end_ > 0;
 }
 
@@ -37,8 +38,9 @@ bool LineReader::Next(std::string_view& line) {
     // The line ends at the first line feed, or at a carriage return before it.
     const char* p = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
     if (p == nullptr) p = stop;
-    if (const void* cr = std::memchr(start, '\r', static_cast<size_t>(p - start)); cr != nullptr)
-      p = static_cast<const char*>(cr);
+    if (hasReturns_)
+      if (const void* cr = std::memchr(start, '\r', static_cast<size_t>(p - start)); cr != nullptr)
+        p = static_cast<const char*>(cr);
     pos_ += static_cast<size_t>(p - start);
     if (p == stop) {
       carry_.append(start, p);

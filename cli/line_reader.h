@@ -29,6 +29,7 @@ class LineReader {
   std::vector<char> buffer_;
   size_t pos_ = 0, end_ = 0;
   bool skipLineFeed_ = false;   // the last line ended with a CR: a LF right after it belongs to it
+  bool hasReturns_ = false;     // the megabyte holds a CR somewhere: lines are searched for one
   std::string carry_;           // a line that runs across two megabytes
 };
 

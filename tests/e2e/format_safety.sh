@@ -143,10 +143,19 @@ case "$case_name" in
     small_run
     format > /dev/null 2>&1 || fail "format failed"
     mv "$work/out/CLAIMS.837" "$work/lf.837"
-    tr '\n' '\r' < "$work/run.txt" > "$work/cr.txt"
-    mv "$work/cr.txt" "$work/run.txt"
-    format > "$work/stdout" 2>&1 || fail "format of the CR run failed: $(cat "$work/stdout")"
-    cmp "$work/lf.837" "$work/out/CLAIMS.837" || fail "CR line ends read differently"
+    cp "$work/run.txt" "$work/lf.txt"
+    # CR alone, CR LF, and the two mixed with LF alone line by line.
+    for ends in cr crlf mixed; do
+      case $ends in
+        cr) tr '\n' '\r' < "$work/lf.txt" > "$work/run.txt" ;;
+        crlf) sed 's/$/\r/' "$work/lf.txt" > "$work/run.txt" ;;
+        mixed) awk 'NR % 3 == 1 { printf "%s\r\n", $0; next } NR % 3 == 2 { printf "%s\r", $0; next } { print }' \
+                 "$work/lf.txt" > "$work/run.txt" ;;
+      esac
+      rm -rf "$work/out"; mkdir -p "$work/out"
+      format > "$work/stdout" 2>&1 || fail "format of the $ends run failed: $(cat "$work/stdout")"
+      cmp "$work/lf.837" "$work/out/CLAIMS.837" || fail "$ends line ends read differently"
+    done
     ;;
   *) fail "unknown case $case_name" ;;
 esac
