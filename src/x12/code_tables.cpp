@@ -65,9 +65,40 @@ std::string KeepIfListed(std::string code, std::span<const std::string_view> lis
 
 }  // namespace
 
+namespace {
+
+// Whether text holds token at position at.
+bool HoldsAt(std::string_view text, size_t at, std::string_view token) {
+  if (text.size() - at < token.size()) return false;
+  for (size_t k = 0; k < token.size(); ++k)
+    if (text[at + k] != token[k]) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string CodeOfFirstToken(std::span<const TokenCode> table, std::string_view text) {
-  for (const TokenCode& entry : table)
-    if (text.find(entry.token) != std::string_view::npos) return std::string(entry.code);
+  // The tokens start with "~": where the text has one is found once, and a token starting with it
+  // is compared only there. Any other token, or a text with very many "~", is searched for.
+  constexpr size_t kMostMarks = 64;
+  size_t marks[kMostMarks];
+  size_t markCount = 0;
+  bool tooMany = false;
+  for (size_t at = text.find('~'); at != std::string_view::npos && !tooMany; at = text.find('~', at + 1)) {
+    if (markCount == kMostMarks) tooMany = true;
+    else marks[markCount++] = at;
+  }
+  for (const TokenCode& entry : table) {
+    const std::string_view token = entry.token;
+    bool found;
+    if (tooMany || !token.starts_with('~')) {
+      found = text.find(token) != std::string_view::npos;
+    } else {
+      found = false;
+      for (size_t i = 0; i < markCount && !found; ++i) found = HoldsAt(text, marks[i], token);
+    }
+    if (found) return std::string(entry.code);
+  }
   return "";
 }
 
