@@ -2,6 +2,7 @@
 // sending of a finished report to one of them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,26 @@ class PrinterDirectory {
 };
 
 // The destinations of the CUPS server the process is configured for (CUPS_SERVER, client.conf).
+// The CUPS library is loaded the first time a printer is asked for, not with the component: a
+// run that prints nothing never pays for loading it and the many libraries it needs. Without it
+// there are no destinations, and sending a file fails.
 class CupsPrinters : public PrinterDirectory {
  public:
+  // library: the CUPS library's file name (another name only to test a missing library).
+  explicit CupsPrinters(std::string library = "libcups.so.2");
+  ~CupsPrinters() override;
   std::vector<std::string> DeviceNames() const override;
   void SendFile(const std::string& queue, const std::string& path, const std::string& title) override;
+
+ private:
+  struct Library;
+  // The loaded library, or nullptr (with the reason in loadError_) when it cannot be loaded.
+  const Library* Load() const;
+
+  std::string libraryName_;
+  mutable std::unique_ptr<Library> library_;
+  mutable bool tried_ = false;
+  mutable std::string loadError_;
 };
 
 }  // namespace slv837i
