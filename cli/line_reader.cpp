@@ -9,12 +9,13 @@ namespace {
 constexpr size_t kChunk = 1 << 20;
 }
 
-LineReader::LineReader(std::FILE* file) : file_(file), buffer_(kChunk) {}
+// The buffer is not filled in advance: only what is read into it is ever touched.
+LineReader::LineReader(std::FILE* file) : file_(file), buffer_(new char[kChunk]) {}
 
 bool LineReader::Fill() {
-  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  end_ = std::fread(buffer_.get(), 1, kChunk, file_);
   pos_ = 0;
-  hasReturns_ = std::memchr(buffer_.data(), '\r', end_) != nullptr;
+  hasReturns_ = std::memchr(buffer_.get(), '\r', end_) != nullptr;
   return end_ > 0;
 }
 
@@ -26,8 +27,8 @@ bool LineReader::Next(std::string_view& line) {
       line = carry_;
       return carrying;  // a last line without its end
     }
-    const char* start = buffer_.data() + pos_;
-    const char* stop = buffer_.data() + end_;
+    const char* start = buffer_.get() + pos_;
+    const char* stop = buffer_.get() + end_;
     if (skipLineFeed_) {
       skipLineFeed_ = false;
       if (*start == '\n') {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace slv837i::cli {
 
@@ -26,7 +26,7 @@ class LineReader {
   bool Fill();
 
   std::FILE* file_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
   size_t pos_ = 0, end_ = 0;
   bool skipLineFeed_ = false;   // the last line ended with a CR: a LF right after it belongs to it
   bool hasReturns_ = false;     // the megabyte holds a CR somewhere: lines are searched for one

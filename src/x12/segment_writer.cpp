@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "records/text_helpers.h"
 
@@ -109,14 +108,15 @@ int16_t WrapTheOutputFile(RunState& run, size_t lineLength, std::string_view lin
     wrapped.OpenTemporary(TemporaryPrefix(run.gsASCIIFilenm));
     // A block of whole lines at a time (the last block may end with a shorter line).
     const size_t linesPerBlock = std::max<size_t>(1, (1 << 20) / lineLength);
-    std::vector<char> block(linesPerBlock * lineLength);
+    const size_t blockSize = linesPerBlock * lineLength;
+    const std::unique_ptr<char[]> block(new char[blockSize]);  // not filled in advance
     std::string out;
     out.reserve(linesPerBlock * (lineLength + lineEnd.size()));
     size_t got;
-    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+    while ((got = std::fread(block.get(), 1, blockSize, in.get())) > 0) {
       out.clear();
       for (size_t at = 0; at < got; at += lineLength) {
-        out.append(block.data() + at, std::min(lineLength, got - at));
+        out.append(block.get() + at, std::min(lineLength, got - at));
         out.append(lineEnd);
       }
       wrapped.Append(out);
