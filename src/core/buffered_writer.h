@@ -88,6 +88,14 @@ class BufferedWriter {
     *out = end;
     return buffer_.size() >= kCapacity ? HandOver() : 0;
   }
+  // Appends n bytes that fill writes in place (it is given where they go), then the end character.
+  template <typename Fill>
+  int AppendLineInPlace(size_t n, char end, const Fill& fill) {
+    char* out = buffer_.extend(n + 1);
+    fill(out);
+    out[n] = end;
+    return buffer_.size() >= kCapacity ? HandOver() : 0;
+  }
   // Writes everything appended so far and waits until it is written.
   int Flush();
   // Flushes, then closes the descriptor (also when the flush failed).

@@ -1,12 +1,12 @@
 // The log file's open, line and close primitives.
 #include "core/log_file.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "core/run_error.h"
 
@@ -48,14 +48,14 @@ void LogFile::Close() {
 namespace slv837i {
 
 void LogGridValue(LogFile& log, std::string_view label, std::string_view value) {
-  if (!log.Logging()) return;
-  char line[80];
-  std::fill(std::begin(line), std::end(line), ' ');
+  constexpr size_t kWidth = 80, kValueColumn = 24;
   label = label.substr(0, 20);
-  value = value.substr(0, 56);
-  std::copy(label.begin(), label.end(), line);
-  std::copy(value.begin(), value.end(), line + 24);
-  log.WriteLog(std::string_view(line, sizeof line));
+  value = value.substr(0, kWidth - kValueColumn);
+  log.WriteLogInPlace(kWidth, [label, value](char* line) {
+    std::memset(line, ' ', kWidth);
+    if (!label.empty()) std::memcpy(line, label.data(), label.size());
+    if (!value.empty()) std::memcpy(line + kValueColumn, value.data(), value.size());
+  });
 }
 
 }  // namespace slv837i

@@ -42,6 +42,12 @@ class LogFile {
   void WriteLog(std::string_view first, const Pieces&... rest) {
     if (Logging()) WriteLine({first, std::string_view(LogPiece(rest))...});
   }
+  // Writes, like WriteLog, one line of exactly n characters that fill writes in place (it is given
+  // where they go): a fixed-width line costs no copy of its own.
+  template <typename Fill>
+  void WriteLogInPlace(size_t n, const Fill& fill) {
+    if (Logging()) Note(writer_.AppendLineInPlace(n, '\n', fill));
+  }
   // Closes the file; RunError when some line could not be written.
   void Close();
 

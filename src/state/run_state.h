@@ -127,6 +127,9 @@ struct RunState {
   // The fields of the record being parsed, a buffer reused from record to record.
   std::vector<std::string_view> recordFields;
 
+  // The text of the segment being written, a buffer reused from segment to segment.
+  std::string segmentText;
+
   // Status text left by the ICD-10 readiness load, written into the log when it is opened.
   std::string sICD10ReadinessNotes;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "core/assign_distinct.h"
 #include "records/text_helpers.h"
 #include "x12/segment_writer.h"
 
@@ -98,6 +99,11 @@ std::string& Segment::Text() {
   return text_;
 }
 
+void Segment::CopyTextTo(std::string& text) const {
+  if (spilled_) text = text_;
+  else AssignDistinct(text, std::string_view(inPlace_, size_));
+}
+
 Segment& Segment::operator<<(std::string_view value) {
   Put(kElementSeparator);
   PutClean(value);
@@ -137,10 +143,12 @@ Segment& Segment::Components(const std::string* first, size_t count) {
   return *this;
 }
 
-bool LoopWriter::Write(Segment segment) {
+bool LoopWriter::Write(const Segment& segment) {
   if (status_ == 3) return false;
   IncrementSegmentCount(run_);
-  status_ = WriteASCIIOUT(run_, segment.Text());
+  // The text goes through the run's reused buffer: writing a segment allocates nothing.
+  segment.CopyTextTo(run_.segmentText);
+  status_ = WriteASCIIOUT(run_, run_.segmentText);
   return status_ != 3;
 }
 

@@ -43,6 +43,8 @@ class Segment {
   // The segment's text. From then on the segment is held as that string, which the caller may
   // change.
   std::string& Text();
+  // Copies the segment's text into text (whose memory is reused).
+  void CopyTextTo(std::string& text) const;
 
  private:
   // A segment is built in place, in a buffer of its own; one that outgrows it, or whose text was
@@ -75,7 +77,7 @@ class LoopWriter {
   explicit LoopWriter(RunState& run) : run_(run) {}
 
   // Writes the segment unless an earlier write failed; true while no write has failed.
-  bool Write(Segment segment);
+  bool Write(const Segment& segment);
   bool Failed() const { return status_ == 3; }
   int16_t Status() const { return status_; }
   // Takes over the status of a routine called in the middle of the loop.
