@@ -40,8 +40,8 @@ PayAdjHelper::PayAdjHelper(LogLineSink writeLog, ErrorMessageSink queueError, st
 void PayAdjHelper::ParseThePaymentAdjCodeStructs(const std::string& sAdjCodes,
                                                  std::vector<PaymentAdjStruct>& aStructs) const {
   aStructs.assign(1, PaymentAdjStruct{});
-  std::vector<std::string> items;
-  SplitFields(sAdjCodes, items, kItemSeparator);
+  std::vector<std::string_view> items;
+  SplitFieldViews(sAdjCodes, items, kItemSeparator);
   PaymentAdjStruct entry;
   size_t stored = 0;
   for (size_t k = 0; k < items.size(); ++k) {

@@ -212,16 +212,29 @@ constexpr RecordAction kRecordActions[] = {
     {"6990", CloseGroup, false},
 };
 
-// The table is in ascending order of type, so a binary search finds a type.
+// A four-character type as one number that sorts as its text does.
+constexpr uint32_t TypeKey(std::string_view type) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(type[0])) << 24 |
+         static_cast<uint32_t>(static_cast<unsigned char>(type[1])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(type[2])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(type[3]));
+}
+
+// Every type has four characters, and the table is in ascending order of type: a binary search
+// over the types as numbers finds a type.
+static_assert(std::all_of(std::begin(kRecordActions), std::end(kRecordActions),
+                          [](const RecordAction& action) { return action.type.size() == 4; }));
 static_assert(std::is_sorted(std::begin(kRecordActions), std::end(kRecordActions),
                              [](const RecordAction& a, const RecordAction& b) { return a.type < b.type; }));
 
 }  // namespace
 
 const RecordAction* FindRecordAction(std::string_view recordType) {
-  const auto found = std::lower_bound(std::begin(kRecordActions), std::end(kRecordActions), recordType,
-                                      [](const RecordAction& action, std::string_view type) { return action.type < type; });
-  return found != std::end(kRecordActions) && found->type == recordType ? found : nullptr;
+  if (recordType.size() != 4) return nullptr;
+  const uint32_t key = TypeKey(recordType);
+  const auto found = std::lower_bound(std::begin(kRecordActions), std::end(kRecordActions), key,
+                                      [](const RecordAction& action, uint32_t k) { return TypeKey(action.type) < k; });
+  return found != std::end(kRecordActions) && TypeKey(found->type) == key ? found : nullptr;
 }
 
 }  // namespace slv837i

@@ -43,14 +43,19 @@ std::string BuildMonthDayYear(std::string_view text, bool yearFirst) {
 
 }  // namespace
 
-std::vector<std::string> SplitText(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
   size_t start = 0;
   for (size_t found; !separator.empty() && (found = text.find(separator, start)) != std::string_view::npos;
        start = found + separator.size())
-    pieces.emplace_back(text.substr(start, found - start));
-  pieces.emplace_back(text.substr(start));
+    pieces.push_back(text.substr(start, found - start));
+  pieces.push_back(text.substr(start));
   return pieces;
+}
+
+std::vector<std::string> SplitText(std::string_view text, std::string_view separator) {
+  const std::vector<std::string_view> views = SplitTextViews(text, separator);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string UpperCase(std::string text) {

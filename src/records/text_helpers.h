@@ -94,6 +94,8 @@ void NormalizeAdjCodes(std::string& adjCodes, Diagnostics& diag);
 // The text cut at every separator, pieces as they stand (no trimming; "a;;b;" gives "a", "", "b",
 // ""; an empty text gives one empty piece).
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
+// The same pieces, as views into text.
+std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_view separator);
 
 // The text with the letters a to z in capitals.
 std::string UpperCase(std::string text);

@@ -70,15 +70,15 @@ struct ClaimAdjustment {
 // A claim with more keeps them all, so that no adjustment amount is lost; the log notes it.
 constexpr size_t kTableEntries = 26;
 
-void Enter(std::vector<ClaimAdjustment>& table, const std::string& group, const std::string& reason,
-           const std::string& amount, const std::string& units) {
+void Enter(std::vector<ClaimAdjustment>& table, std::string_view group, std::string_view reason,
+           std::string_view amount, std::string_view units) {
   for (ClaimAdjustment& entry : table) {
     if (entry.group != group || entry.reason != reason) continue;
     entry.amount += Currency::FromText(amount);
     entry.units += Val(units);
     return;
   }
-  table.push_back({group, reason, Currency::FromText(amount), Val(units)});
+  table.push_back({std::string(group), std::string(reason), Currency::FromText(amount), Val(units)});
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ int16_t DumpClaimLevelAdjReasonCodes(RunState& run, int16_t i) {
     for (int line = 0; line < run.giDetailSize && run.DETAILArray[line].sInUse == "Y"; ++line) {
       const std::string& codes = run.DETAILArray[line].insurances.GetInsInfo(i)->sPaymentAdjCodes;
       if (codes.empty()) continue;
-      const std::vector<std::string> items = SplitText(codes, "|");
-      std::string group, reason, amount;
+      const std::vector<std::string_view> items = SplitTextViews(codes, "|");
+      std::string_view group, reason, amount;
       for (size_t k = 0; k < items.size(); ++k) {
         switch (k % 4) {
           case 0: group = items[k]; break;

@@ -65,6 +65,18 @@ TEST(SatelliteDispatch, TheRunStartsWithAPracticeAndACharge) {
   EXPECT_EQ(host.Group().charge.sPOSCode(), "11");
 }
 
+// A type is known only as its exact four characters: shorter, longer or near types are logged as
+// unknown and accepted, and a known type after them is still dispatched.
+TEST(SatelliteDispatch, OnlyExactKnownTypesAreDispatched) {
+  HostRun host;
+  for (const char* type : {"600", "60000", "6001", "6 00", "0999", "9999"})
+    EXPECT_EQ(host.Send(type, std::string(type) + "//X"), 0) << "type '" << type << "'";
+  EXPECT_EQ(host.Count("FormatRecord() - Didn't know the case type\n"), 6);
+  EXPECT_EQ(host.SendCharge(), 0);
+  EXPECT_EQ(host.Group().charge.sPOSCode(), "11");
+  EXPECT_EQ(host.Count("FormatRecord() - Didn't know the case type\n"), 6);
+}
+
 // The servicing provider loses its NPI when its own grid value 04 or the practice grid value 08
 // of the insurance says "Override NPI with legacy": the insurance just received, else the one in
 // force for the open claim.
