@@ -182,7 +182,10 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
   const ChargeGroup& group = *run_.g_LastGroup;
   const ChargeRec& charge = group.charge;
   line.sProcedureCode = charge.sProcedureCode();
-  line.sModifier = {charge.sModifier1(), charge.sModifier2(), charge.sModifier3(), charge.sModifier4()};
+  line.sModifier[0] = charge.sModifier1();
+  line.sModifier[1] = charge.sModifier2();
+  line.sModifier[2] = charge.sModifier3();
+  line.sModifier[3] = charge.sModifier4();
   line.curLineCharge = Currency::FromText(charge.sAmount());
   line.curAmount65 = Currency::FromText(charge.sAmount65());
   line.curAmount64 = Currency::FromText(charge.sAmount64());
@@ -191,7 +194,7 @@ int16_t ClaimAssembler::FillDetailArrayElement(DetailLine& line) {
   line.dfUnits = Val(charge.sUnits());
   line.sPlaceOfService = charge.sPOSCode();
   line.sTOSCode = charge.sTOSCode();
-  line.sDate = {charge.slot[53], charge.slot[54], charge.slot[55], charge.slot[56]};
+  for (int k = 0; k < 4; ++k) line.sDate[k] = charge.slot[53 + k];
   for (int k = 0; k < 5; ++k) {
     line.sDiagCode[k] = charge.slot[ChargeRec::sDiag1_slot + 2 * k];
     line.iDiagPointer[k] = line.sDiagCode[k].empty() ? 0 : GetIndexForDiagnosis(line.sDiagCode[k]);

@@ -1,6 +1,7 @@
 // The shared string and date routines.
 #include "records/text_helpers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/diagnostics.h"
@@ -77,6 +78,13 @@ std::string DateToCCYYMMDD(std::string& date) {
   moved.reserve(date.size());
   moved.append(date, 4).append(date, 0, 4);
   return moved;
+}
+
+void CopyAsCCYYMMDD(std::string_view date, std::string& out) {
+  out.clear();
+  for (char c : date)
+    if (c != '/' && c != '-') out += c;
+  if (out.size() >= 6 && out.size() <= 8) std::rotate(out.begin(), out.begin() + 4, out.end());
 }
 
 std::string DateToMMDDYY(std::string_view date) {

@@ -22,6 +22,8 @@ inline std::string PadSpaces(std::string_view text, size_t n, bool padRight) {
 // Removes every "/" and "-" from date itself; a remaining length of 6 to 8 comes back with its
 // first four characters moved to the end (MMDDCCYY gives CCYYMMDD), any other text unchanged.
 std::string DateToCCYYMMDD(std::string& date);
+// The same conversion of a copy of date, written into out (whose memory is reused).
+void CopyAsCCYYMMDD(std::string_view date, std::string& out);
 // A text of 6 to 8 characters as characters 1-4 and 7 onward (MMDDCCYY gives MMDDYY).
 std::string DateToMMDDYY(std::string_view date);
 

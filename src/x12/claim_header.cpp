@@ -96,11 +96,11 @@ void WriteCLM(LoopWriter& loop, RunState& run) {
 // DTP 434: the earliest service date and the latest service end date of the claim's lines. A
 // claim whose lines carry no end date ends on its first date.
 void WriteStatementDates(LoopWriter& loop, RunState& run) {
-  std::string from, to;
-  for (int i = 0; i < LinesInUse(run); ++i) {
-    std::string start = run.DETAILArray[i].sDate[0], end = run.DETAILArray[i].sDate[2];
-    start = DateToCCYYMMDD(start);
-    end = DateToCCYYMMDD(end);
+  std::string from, to, start, end;
+  const int lines = LinesInUse(run);
+  for (int i = 0; i < lines; ++i) {
+    CopyAsCCYYMMDD(run.DETAILArray[i].sDate[0], start);
+    CopyAsCCYYMMDD(run.DETAILArray[i].sDate[2], end);
     if (!start.empty() && (from.empty() || start < from)) from = start;
     if (end > to) to = end;
   }

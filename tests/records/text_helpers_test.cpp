@@ -57,6 +57,12 @@ TEST(DateToCCYYMMDD, ReordersAndCleansTheCallersVariable) {
     std::string date = c.date;
     EXPECT_EQ(DateToCCYYMMDD(date), c.returned) << c.date;
     EXPECT_EQ(date, c.variable) << c.date;
+    // The copying form gives the same text into a reused string and leaves the date alone.
+    const std::string original = c.date;
+    std::string out = "left over from before";
+    CopyAsCCYYMMDD(original, out);
+    EXPECT_EQ(out, c.returned) << c.date;
+    EXPECT_EQ(original, c.date);
   }
 }
 
