@@ -4,6 +4,7 @@
 #include "x12/code_lists.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/number_text.h"
@@ -56,8 +57,9 @@ class CodeComposite {
 };
 
 // An HI segment holds at most twelve composites: a longer list continues in further HI segments.
-void WriteHI(LoopWriter& loop, const std::vector<CodeComposite>& composites) {
-  constexpr size_t kPerSegment = 12;
+constexpr size_t kPerSegment = 12;
+
+void WriteHI(LoopWriter& loop, std::span<const CodeComposite> composites) {
   for (size_t first = 0; first < composites.size(); first += kPerSegment) {
     Segment hi("HI");
     for (size_t i = first; i < composites.size() && i < first + kPerSegment; ++i)
@@ -66,15 +68,14 @@ void WriteHI(LoopWriter& loop, const std::vector<CodeComposite>& composites) {
   }
 }
 
-// A diagnosis composite; the present-on-admission indicator, when line 1 has one, is its ninth
-// component.
-CodeComposite Diagnosis(const char* qualifier, const std::string& code, const std::string& presentOnAdmission) {
-  CodeComposite composite{qualifier, code};
-  if (!presentOnAdmission.empty()) {
-    composite.PadTo(8);
-    composite.Add(presentOnAdmission);
-  }
-  return composite;
+// An HI segment of one composite.
+void WriteHI(LoopWriter& loop, const CodeComposite& composite) { WriteHI(loop, std::span(&composite, 1)); }
+
+// Appends a diagnosis composite to an HI segment; the present-on-admission indicator, when line 1
+// has one, is its ninth component.
+void PutDiagnosis(Segment& hi, std::string_view qualifier, std::string_view code, std::string_view presentOnAdmission) {
+  if (presentOnAdmission.empty()) hi << Composite{{qualifier, code}};
+  else hi << Composite{{qualifier, code, "", "", "", "", "", "", presentOnAdmission}};
 }
 
 std::string ExtValue(const RunState& run, std::string_view code, bool& found) {
@@ -98,14 +99,16 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
   const ClaimTotals& claim = run.mClaim;
   const std::string& poa = run.DETAILArray[0].sExt20015;
   const TopRecords& top = run.LastTop;
-  WriteHI(loop, {Diagnosis(q.principal, claim.sDiagCode[0], poa)});
+  Segment principal("HI");
+  PutDiagnosis(principal, q.principal, claim.sDiagCode[0], poa);
+  loop.Write(principal);
 
   if (AdmittingDiagnosisRule(run)) {
-    WriteHI(loop, {{q.admitting, claim.sDiagCode[0]}});
+    WriteHI(loop, CodeComposite{q.admitting, claim.sDiagCode[0]});
   } else {
     const std::string& payer = top.insurance.sPayerId();
     const bool noReason = (payer == "43324" || payer == "11315") && top.provider.sTaxonomy() == "251V00000X";
-    if (!noReason) WriteHI(loop, {{q.reasonForVisit, claim.sDiagCode[0]}});
+    if (!noReason) WriteHI(loop, CodeComposite{q.reasonForVisit, claim.sDiagCode[0]});
   }
 
   bool found;
@@ -120,11 +123,19 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
   }
 
   if (!claim.sDiagCode[1].empty()) {
-    std::vector<CodeComposite> composites;
-    composites.reserve(claim.sDiagCode.size());
-    for (size_t k = 1; k < claim.sDiagCode.size(); ++k)
-      if (!claim.sDiagCode[k].empty()) composites.push_back(Diagnosis(q.other, claim.sDiagCode[k], poa));
-    WriteHI(loop, composites);
+    Segment hi("HI");
+    size_t inSegment = 0;
+    for (size_t k = 1; k < claim.sDiagCode.size(); ++k) {
+      if (claim.sDiagCode[k].empty()) continue;
+      if (inSegment == kPerSegment) {
+        loop.Write(hi);
+        hi = Segment("HI");
+        inSegment = 0;
+      }
+      PutDiagnosis(hi, q.other, claim.sDiagCode[k], poa);
+      ++inSegment;
+    }
+    loop.Write(hi);
   }
 }
 
@@ -145,7 +156,7 @@ void WritePrincipalProcedure(LoopWriter& loop, const RunState& run, const Qualif
   if (run.g_LastGroup->charge.sPOSCode() != "21") return;
   const DetailLine& line = run.DETAILArray[0];
   std::string date = line.sDate[0];
-  WriteHI(loop, {{q.principalProcedure, line.sProcedureCode, "D8", DateToCCYYMMDD(date)}});
+  WriteHI(loop, CodeComposite{q.principalProcedure, line.sProcedureCode, "D8", DateToCCYYMMDD(date)});
 }
 
 std::string OnsetOccurrenceCode(std::string_view onsetType) {
@@ -212,7 +223,7 @@ void WriteSingleValueCode(LoopWriter& loop, const RunState& run) {
     if (amount.empty()) continue;
     bool found;
     std::string code = ExtValue(run, "20016", found);
-    WriteHI(loop, {{"BE", found ? code : "24", "", "", std::string(Trim(amount))}});
+    WriteHI(loop, CodeComposite{"BE", found ? code : "24", "", "", std::string(Trim(amount))});
     return;
   }
 }
@@ -252,8 +263,8 @@ void WriteValueCodes(LoopWriter& loop, RunState& run, const std::string& medicar
 void WriteMedicaidCodes(LoopWriter& loop, const RunState& run) {
   const std::string& instructions = run.g_LastGroup->charge.sBillInstructions();
   if (std::string code = CodeOfFirstToken(kMedicaidConditionTable, instructions); !code.empty())
-    WriteHI(loop, {{"BG", std::string(Trim(code))}});
-  if (Contains(instructions, "~CHAP") || Contains(instructions, "~EPSDT")) WriteHI(loop, {{"BG", "A1"}});
+    WriteHI(loop, CodeComposite{"BG", std::string(Trim(code))});
+  if (Contains(instructions, "~CHAP") || Contains(instructions, "~EPSDT")) WriteHI(loop, CodeComposite{"BG", "A1"});
 }
 
 }  // namespace
