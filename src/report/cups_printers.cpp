@@ -13,17 +13,15 @@
 
 namespace slv837i {
 
-// The library's handle and the four calls the printers make.
+// The library's handle and the four calls the printers make. The library is never unloaded once
+// loaded: it keeps per-thread data whose clean-up runs in its own code when a thread ends, and
+// memory its globals still hold.
 struct CupsPrinters::Library {
   void* handle = nullptr;
   decltype(&cupsGetDests2) getDests = nullptr;
   decltype(&cupsFreeDests) freeDests = nullptr;
   decltype(&cupsPrintFile2) printFile = nullptr;
   decltype(&cupsLastErrorString) lastErrorString = nullptr;
-
-  ~Library() {
-    if (handle != nullptr) dlclose(handle);
-  }
 };
 
 CupsPrinters::CupsPrinters(std::string library) : libraryName_(std::move(library)) {}
@@ -33,7 +31,7 @@ const CupsPrinters::Library* CupsPrinters::Load() const {
   if (tried_) return library_.get();
   tried_ = true;
   auto library = std::make_unique<Library>();
-  library->handle = dlopen(libraryName_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  library->handle = dlopen(libraryName_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (library->handle == nullptr) {
     const char* reason = dlerror();
     loadError_ = "the CUPS library " + libraryName_ + " could not be loaded" +
