@@ -2,6 +2,7 @@
 #include "component/record_actions.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "component/format_run.h"
 #include "records/record_parsers.h"

@@ -30,8 +30,8 @@ struct Qualifiers {
 constexpr Qualifiers kIcd10{"ABK", "APR", "ABJ", "ABF", "BBR"};
 constexpr Qualifiers kIcd9{"BK", "PR", "BJ", "BF", "BR"};
 
-// One HI composite, as its components: at most nine (a diagnosis with its present-on-admission
-// indicator), held in place so that a list of composites costs one allocation.
+// One HI composite of a code list, as its components: at most nine, held in place so that a list
+// of composites costs one allocation.
 class CodeComposite {
  public:
   static constexpr size_t kMostComponents = 9;
@@ -43,10 +43,6 @@ class CodeComposite {
   // Appends a component; components past the ninth are not kept.
   void Add(std::string_view component) {
     if (size_ < kMostComponents) components_[size_++] = component;
-  }
-  // Pads with empty components up to position n.
-  void PadTo(size_t n) {
-    while (size_ < n && size_ < kMostComponents) components_[size_++].clear();
   }
   const std::string* data() const { return components_; }
   size_t size() const { return size_; }
