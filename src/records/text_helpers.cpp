@@ -71,20 +71,18 @@ std::string PadString(std::string_view text, size_t n, char fill, bool padRight)
   return padRight ? std::string(text) + padded : padded + std::string(text);
 }
 
-std::string DateToCCYYMMDD(std::string& date) {
-  std::erase_if(date, [](char c) { return c == '/' || c == '-'; });
-  if (date.size() < 6 || date.size() > 8) return date;
-  std::string moved;
-  moved.reserve(date.size());
-  moved.append(date, 4).append(date, 0, 4);
-  return moved;
-}
-
 void CopyAsCCYYMMDD(std::string_view date, std::string& out) {
   out.clear();
   for (char c : date)
     if (c != '/' && c != '-') out += c;
   if (out.size() >= 6 && out.size() <= 8) std::rotate(out.begin(), out.begin() + 4, out.end());
+}
+
+std::string DateToCCYYMMDD(std::string& date) {
+  std::erase_if(date, [](char c) { return c == '/' || c == '-'; });
+  std::string moved;
+  CopyAsCCYYMMDD(date, moved);
+  return moved;
 }
 
 std::string DateToMMDDYY(std::string_view date) {
