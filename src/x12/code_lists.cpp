@@ -3,6 +3,7 @@
 // codes, the single value code, value codes, the Medicaid condition code and CHAP/EPSDT.
 #include "x12/code_lists.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -118,19 +119,12 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
     if (!codes[0].empty()) WriteHI(loop, composites);
   }
 
+  // The other diagnoses (all but the principal) always fit in one HI segment.
+  static_assert(std::tuple_size_v<decltype(claim.sDiagCode)> - 1 <= kPerSegment);
   if (!claim.sDiagCode[1].empty()) {
     Segment hi("HI");
-    size_t inSegment = 0;
-    for (size_t k = 1; k < claim.sDiagCode.size(); ++k) {
-      if (claim.sDiagCode[k].empty()) continue;
-      if (inSegment == kPerSegment) {
-        loop.Write(hi);
-        hi = Segment("HI");
-        inSegment = 0;
-      }
-      PutDiagnosis(hi, q.other, claim.sDiagCode[k], poa);
-      ++inSegment;
-    }
+    for (size_t k = 1; k < claim.sDiagCode.size(); ++k)
+      if (!claim.sDiagCode[k].empty()) PutDiagnosis(hi, q.other, claim.sDiagCode[k], poa);
     loop.Write(hi);
   }
 }
