@@ -6,14 +6,20 @@
 namespace slv837i {
 
 namespace {
+
 constexpr std::string_view kStandardKeepSet = " .,-_()/\\'&";
-}
+
+// ASCII lower-case letters are kept as capitals: an identifier or a name keeps its letters.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
 
 std::string SquashAllPunctuation(std::string_view text, bool standardSet, std::string_view keepAlso,
                                  std::string_view drop) {
   std::string kept;
   kept.reserve(text.size());
   for (char c : text) {
+    c = AsciiUpper(c);
     if (drop.find(c) != std::string_view::npos) continue;
     bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                 (standardSet && kStandardKeepSet.find(c) != std::string_view::npos) ||
@@ -37,8 +43,10 @@ constexpr auto kStandardKeep = [] {
 // SquashAllPunctuation with the standard set and nothing else, done in place.
 void SquashInPlace(std::string& text) {
   size_t kept = 0;
-  for (char c : text)
+  for (char c : text) {
+    c = AsciiUpper(c);
     if (kStandardKeep[static_cast<unsigned char>(c)]) text[kept++] = c;
+  }
   text.resize(kept);
 }
 

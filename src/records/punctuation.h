@@ -9,8 +9,9 @@
 namespace slv837i {
 
 // Keeps, in order: characters of the keep set (" .,-_()/\'&" when standardSet, then keepAlso)
-// unless they are in drop, and digits and upper-case letters A to Z unless they are in drop.
-// Everything else goes, lower-case letters and the X12 delimiters among them.
+// unless they are in drop, and digits and letters A to Z unless they are in drop; the letters a
+// to z are kept as capitals (they are upper-cased before the sets are looked at). Everything else
+// goes: the X12 delimiters, control characters and letters outside ASCII among them.
 std::string SquashAllPunctuation(std::string_view text, bool standardSet, std::string_view keepAlso,
                                  std::string_view drop);
 

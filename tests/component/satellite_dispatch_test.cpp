@@ -89,7 +89,7 @@ TEST(SatelliteDispatch, ServicingProviderNPIOverride) {
   };
   const Case cases[] = {
       {"N", std::nullopt, std::nullopt, true}, {"Y", std::nullopt, std::nullopt, false},
-      {"YES", std::nullopt, std::nullopt, false}, {"y", std::nullopt, std::nullopt, true},
+      {"YES", std::nullopt, std::nullopt, false}, {"y", std::nullopt, std::nullopt, false},
       {"", std::nullopt, std::nullopt, true},  {"N", "Y", std::nullopt, false},
       {"N", "N", std::nullopt, true},          {"N", std::nullopt, "Y", false},
       {"N", std::nullopt, "YES", false},       {"N", std::nullopt, "N", true},
@@ -139,7 +139,7 @@ TEST(SatelliteDispatch, OtherPersonsLoseMiddleNameSuffixAndOverriddenNPI) {
     std::string grid02;
     bool npiKept;
   };
-  const Case cases[] = {{"N", true}, {"Y", false}, {"YES", false}, {"y", true}, {"", true}};
+  const Case cases[] = {{"N", true}, {"Y", false}, {"YES", false}, {"y", false}, {"", true}};
   for (const PersonRecord& person : kPersons) {
     for (const Case& c : cases) {
       SCOPED_TRACE(person.type + " grid 02 \"" + c.grid02 + "\"");

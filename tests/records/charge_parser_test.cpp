@@ -308,7 +308,7 @@ TEST_F(ChargeParserTest, FilteredFields) {
                                             {89, "A*B"}, {90, "A*B"}, {72, "NOTE*1"}})),
             0);
   EXPECT_EQ(charge.sProcedureText(), "XRAY");
-  EXPECT_EQ(charge.sPrimaryApproval(), "1B");
+  EXPECT_EQ(charge.sPrimaryApproval(), "A1B") << "lower case kept as capitals";
   EXPECT_EQ(charge.sProcGrid02(), "GPKX");
   EXPECT_EQ(charge.sModifier1(), "GP~KX") << "the modifiers are unpacked before the filter";
   EXPECT_EQ(charge.sProcGrid03(), "YN");

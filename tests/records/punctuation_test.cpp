@@ -37,8 +37,10 @@ TEST_P(SquashAllPunctuationTest, KeepsOnlyTheAllowedCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, SquashAllPunctuationTest,
     ::testing::Values(
-        // Lower-case letters go, they are not converted.
-        SquashCase{"O'Brien & Sons, Inc.", true, "", "", "O'B & S, I."},
+        // Lower-case letters are kept as capitals.
+        SquashCase{"O'Brien & Sons, Inc.", true, "", "", "O'BRIEN & SONS, INC."},
+        SquashCase{"w12ab cd", true, "", "", "W12AB CD"},
+        SquashCase{"smith", false, "", "", "SMITH"},
         // The X12 delimiters go.
         SquashCase{"A*B~C:D^E", true, "", "", "ABCDE"},
         SquashCase{"A]B|C", true, "", "", "ABC"},
@@ -47,24 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
         SquashCase{" .,-_()/\\'&", false, "", "", ""},
         SquashCase{"ST. JOHN'S (EAST)", false, "", "", "STJOHNSEAST"},
         SquashCase{"ABC 123", false, "", "", "ABC123"},
-        // Further characters to keep, lower-case ones included.
+        // Further characters to keep.
         SquashCase{"A#B*C", true, "#", "", "A#BC"},
-        SquashCase{"abc", false, "b", "", "b"},
         SquashCase{"A@B", false, "@", "", "A@B"},
         // Dropping wins over every keep rule.
         SquashCase{"A.B,C", true, "", ".", "AB,C"},
         SquashCase{"A#B", true, "#", "#", "AB"},
         SquashCase{"ABC123", true, "", "B2", "AC13"},
+        SquashCase{"abc", true, "", "B", "AC"},
         // Control characters and bytes outside ASCII letters and digits go.
         SquashCase{"A\tB\nC\x01" "D\x7F", true, "", "", "ABCD"},
         SquashCase{"\xC9T\xE9", true, "", "", "T"},
+        SquashCase{"\xE9t\xFF", true, "", "", "T"},
         SquashCase{std::string("A\0B", 3), true, "", "", "AB"},
         SquashCase{"", true, "", "", ""}));
 
 // A record whose every slot holds blanks, lower case and delimiters, so that a filtered slot
 // visibly changes and an unfiltered one keeps its text.
 constexpr const char* kDirty = "ab*C d~1.";
-constexpr const char* kFiltered = "C 1.";
+constexpr const char* kFiltered = "ABC D1.";
 constexpr int kRecordSlots = 100;
 
 std::vector<int> Slots(std::initializer_list<std::pair<int, int>> ranges) {

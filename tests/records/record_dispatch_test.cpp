@@ -62,7 +62,7 @@ TEST_F(RecordDispatchTest, OverrideNPIWithLegacyDropsNPIs) {
       {"YES", "N", "1234567893", ""},
       {".", "Y", "", ""},
       {"N", "YES", "", ""},
-      {"y", "y", "1234567893", "1306849450"},  // the filter drops the lower-case y of field 31
+      {"y", "y", "1234567893", ""},  // field 31 is filtered, which keeps its lower case as capitals
   };
   for (const Case& c : cases) {
     SendPracticeAndProvider();

@@ -325,7 +325,7 @@ TEST_F(SatelliteProviderParsersTest, PunctuationIsFilteredInTheListedSlots) {
     std::vector<std::string> slots = Old(kind);
     ASSERT_EQ(Parse(kind, sRec, slots), 0);
     for (int n = 1; n < kind.slotCount; ++n) {
-      std::string expected = kind.punctuated.count(n) != 0 ? "AC" : fields[n];
+      std::string expected = kind.punctuated.count(n) != 0 ? "ABCD" : fields[n];
       if (n == kind.legacy) expected = "";
       if (kind.gender != 0 && n == kind.gender) expected = "U";
       if (kind.gender != 0 && n == kind.gender + 1) expected = "UNKNOWN";
@@ -503,7 +503,7 @@ TEST_F(SatelliteOInsuranceParserTest, AnEmptyPayerIdTakesTheAlternateOne) {
 
   // The copy is filtered with the payer identifier; the alternate identifier itself is not.
   ASSERT_EQ(Parse(BuildRecord("6310", 78, {{74, "alt*77"}})), 0);
-  EXPECT_EQ(insurance.sPayerId(), "77");
+  EXPECT_EQ(insurance.sPayerId(), "ALT77");
   EXPECT_EQ(insurance.sAltPayerId(), "alt*77");
 }
 
@@ -577,7 +577,7 @@ TEST_F(SatelliteOInsuranceParserTest, PunctuationIsFilteredInTheListedPositions)
   for (int n = 1; n <= 88; ++n) sRec += "//" + raw;
   ASSERT_EQ(Parse(sRec), 0);
   for (int position = 1; position <= 89; ++position) {
-    std::string expected = punctuated.count(position) != 0 ? "AC" : raw;
+    std::string expected = punctuated.count(position) != 0 ? "ABCD" : raw;
     if (position == OInsuranceRec::sReleaseCodeForm_slot) expected = "0";
     if (position == OInsuranceRec::sGender_slot) expected = "U";
     if (position == OInsuranceRec::sPaymentAdjCodes_slot) expected = "";  // no complete entry
@@ -669,7 +669,7 @@ TEST_F(SatelliteSupplementParsersTest, AmbulancePunctuationIsFilteredInTheListed
   AmbulanceRec ambulance;
   ASSERT_EQ(ParseAmbulanceRec(Context(), sRec, ambulance), 0);
   const std::set<int> punctuated = Range(2, 13, Range(15, 21));
-  for (int n = 1; n < 36; ++n) EXPECT_EQ(ambulance.slot[n], punctuated.count(n) ? "AC" : raw) << "slot " << n;
+  for (int n = 1; n < 36; ++n) EXPECT_EQ(ambulance.slot[n], punctuated.count(n) ? "ABCD" : raw) << "slot " << n;
 }
 
 TEST_F(SatelliteSupplementParsersTest, ChiropractorRecord) {
@@ -679,7 +679,7 @@ TEST_F(SatelliteSupplementParsersTest, ChiropractorRecord) {
   for (int n = 1; n < 20; ++n) sRec += "//" + raw;  // fields beyond 17 are ignored
   ASSERT_EQ(ParseChiropractorRec(Context(), sRec, chiropractor), 0);
   EXPECT_EQ(chiropractor.sRecType(), "6060");
-  for (int n = 1; n < 18; ++n) EXPECT_EQ(chiropractor.slot[n], "AC") << "slot " << n;
+  for (int n = 1; n < 18; ++n) EXPECT_EQ(chiropractor.slot[n], "ABCD") << "slot " << n;
   EXPECT_TRUE(LogHas("ParseChiropractorRec()\n"));
 
   ASSERT_EQ(ParseChiropractorRec(Context(), NumberedRecord("6060", 18), chiropractor), 0);

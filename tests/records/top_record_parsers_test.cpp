@@ -81,7 +81,7 @@ TEST_F(TopRecordParsersTest, PracticeOfTwentyOneFieldsLeavesTheOptionalSlotsEmpt
   ASSERT_EQ(ParsePracticeRec(Context(), BuildRecord("1000", 21, {{1, "P0001"}, {2, "O'Brien & Sons, Inc."}, {15, "LEG77"}}),
                              practice),
             0);
-  EXPECT_EQ(practice.sName(), "O'B & S, I.") << "the name is filtered";
+  EXPECT_EQ(practice.sName(), "O'BRIEN & SONS, INC.") << "the name is filtered";
   EXPECT_EQ(practice.sAddress1(), "") << "a \".\" is an empty field";
   EXPECT_EQ(practice.sLegacyId(), "");
   for (size_t slot = 21; slot <= 44; ++slot) EXPECT_EQ(practice.slot[slot], "") << "slot " << slot;
@@ -129,7 +129,7 @@ TEST_F(TopRecordParsersTest, PracticeEndingInsideGroupBFailsAndKeepsWhatItFilled
   EXPECT_EQ(Message(2), "END");
   EXPECT_TRUE(LogHas("SLV_NEIC_I5_Format.Dll ParsePracticeRec() Error:  9 Subscript out of range\n"));
 
-  EXPECT_EQ(practice.sName(), "L C") << "the punctuation rules run on the failure path too";
+  EXPECT_EQ(practice.sName(), "LAKESIDE CLINIC") << "the punctuation rules run on the failure path too";
   EXPECT_EQ(practice.sLegacyId(), "");
   EXPECT_EQ(practice.sNPI(), "1234567893");
   EXPECT_EQ(practice.sCountry(), "CA");
@@ -383,9 +383,14 @@ TEST_F(TopRecordParsersTest, PayerFlags) {
       EXPECT_EQ(SetFlags(p.insurance), std::vector<std::string>{f.codes.front()}) << code;
     }
   }
-  // Exact and case-sensitive: a lower-case payer id sets no flag (the filter drops its lower-case
-  // letters), nor does a prefix or a longer id.
-  for (const std::string code : {"skny0", "Skny0", "SKNY", "SKNY00", "."}) {
+  // Exact: a prefix or a longer id sets no flag. A lower-case payer id reaches the flags as
+  // capitals (the filter keeps its letters so).
+  for (const std::string code : {"skny0", "Skny0"}) {
+    InsuranceParse p;
+    ASSERT_EQ(ParseInsuranceRec(Context(), BuildRecord("3000", 33, {{2, code}}), p.insurance, p.practice, p.provider), 0);
+    EXPECT_EQ(SetFlags(p.insurance), std::vector<std::string>{"SKNY0"}) << code;
+  }
+  for (const std::string code : {"SKNY", "SKNY00", "."}) {
     InsuranceParse p;
     ASSERT_EQ(ParseInsuranceRec(Context(), BuildRecord("3000", 33, {{2, code}}), p.insurance, p.practice, p.provider), 0);
     EXPECT_EQ(SetFlags(p.insurance), std::vector<std::string>{}) << code;
@@ -498,7 +503,7 @@ TEST_F(TopRecordParsersTest, CalculationPreferences) {
   CalcPrefRec calcPref;
   ASSERT_EQ(ParseCalcPrefRec(Context(), BuildRecord("3100", 12, {{8, "a*B"}, {9, "a*B"}}), calcPref), 0);
   EXPECT_EQ(calcPref.sField08(), "a*B");
-  EXPECT_EQ(calcPref.sField09(), "B") << "field 9 is filtered";
+  EXPECT_EQ(calcPref.sField09(), "AB") << "field 9 is filtered";
 
   EXPECT_EQ(ParseCalcPrefRec(Context(), BuildRecord("3100", 11), calcPref), 3);
   EXPECT_EQ(Message(1), SubscriptError(" ParseCalcPrefRec()  Error: "));
@@ -529,7 +534,7 @@ TEST_F(TopRecordParsersTest, PatientOfFiftyFieldsLeavesTheLastSlotsEmpty) {
                             patient),
             0);
   EXPECT_EQ(patient.sAccountNo(), "PT000117");
-  EXPECT_EQ(patient.sFirstName(), "J") << "filtered";
+  EXPECT_EQ(patient.sFirstName(), "JANE") << "filtered";
   EXPECT_EQ(patient.sLastName(), "DOE");
   EXPECT_EQ(patient.sBirthDate(), "04/12/1956");
   EXPECT_EQ(patient.sGender(), "U");
@@ -611,7 +616,7 @@ TEST_F(TopRecordParsersTest, SubscriberFieldsAfterTheCountryMoveUpOneSlot) {
             0);
   EXPECT_EQ(subscriber.sMemberId(), "123456789A");
   EXPECT_EQ(subscriber.sRelationship(), "SLF");
-  EXPECT_EQ(subscriber.sFirstName(), "J") << "filtered";
+  EXPECT_EQ(subscriber.sFirstName(), "JANE") << "filtered";
   EXPECT_EQ(subscriber.sGender(), "U");
   EXPECT_EQ(subscriber.sGenderText(), "UNKNOWN");
   EXPECT_EQ(subscriber.sAddress1(), "45 ELMST");

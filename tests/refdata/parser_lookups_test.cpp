@@ -85,7 +85,7 @@ TEST_P(ParserLookupsTest, AFailedAddressLookupFailsThePractice) {
   EXPECT_EQ(Message(2),
             " 3//SLV_NEIC_I5_Format.Dll ParsePracticeRec had an error when fetching original practice address//");
   EXPECT_EQ(Message(3), "END");
-  EXPECT_EQ(practice.sName(), "L C") << "the record still counts as received, so it is cleaned";
+  EXPECT_EQ(practice.sName(), "LAKESIDE CLINIC") << "the record still counts as received, so it is cleaned";
 }
 
 TEST_P(ParserLookupsTest, TheAlternateNPIBecomesThePracticeNPI) {
