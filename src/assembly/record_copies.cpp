@@ -108,11 +108,15 @@ void ClaimAssembler::CopyThisTopToLast() {
     }
     CopyIfReceived(from.calcPref, to.calcPref);
     CopyIfReceived(from.breakPref, to.breakPref);
-    if (CopyIfReceived(from.patient, to.patient)) run_.NeedNewPatient = true;
+    const bool newPatient = CopyIfReceived(from.patient, to.patient);
+    if (newPatient) run_.NeedNewPatient = true;
     if (CopyIfReceived(from.subscriber, to.subscriber)) run_.NeedNewSubscriber = true;
     if (from.practice.Received() || from.provider.Received() || from.insurance.Received())
       ApplyInsuranceNPIOverrides(to, from.insurance.Received());
-    for (size_t i = 0; i < from.ext.size(); ++i) CopyIfReceived(from.ext[i], to.ext[i]);
+    // Extension data belongs to its patient: a new patient keeps only the extension records that
+    // came with it. A subscriber or insurance alone (the same patient) keeps them all.
+    for (size_t i = 0; i < from.ext.size(); ++i)
+      if (!CopyIfReceived(from.ext[i], to.ext[i]) && newPatient) to.ext[i].Clear();
 
     if (run_.NeedNewInsurance) npiLegacy_.FetchNPILegacyDates(to.insurance.sPayerId(), to.insurance.sInsuranceId());
 
