@@ -14,8 +14,6 @@ namespace slv837i {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
-
 std::string YesNo(bool yes) { return yes ? "Y" : "N"; }
 
 }  // namespace

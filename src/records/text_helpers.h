@@ -102,6 +102,9 @@ std::vector<std::string_view> SplitTextViews(std::string_view text, std::string_
 // The text with the letters a to z in capitals.
 std::string UpperCase(std::string text);
 
+// Whether the text contains the token anywhere (exact, case-sensitive).
+inline bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
+
 // The text without leading and trailing blanks (blanks only, as the run time trims).
 std::string_view Trim(std::string_view text);
 std::string_view RTrim(std::string_view text);

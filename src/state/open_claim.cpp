@@ -14,6 +14,13 @@ bool GetClaimExtValue(const RunState& run, std::string_view code, std::string& v
   });
 }
 
+std::string ClaimExtValue(const RunState& run, std::string_view code, bool* found) {
+  std::string value;
+  const bool held = GetClaimExtValue(run, code, value);
+  if (found != nullptr) *found = held;
+  return value;
+}
+
 int LinesInUse(const RunState& run) {
   int n = 0;
   while (n < run.giDetailSize && run.DETAILArray[n].sInUse == "Y") ++n;

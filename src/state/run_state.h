@@ -137,6 +137,11 @@ struct RunState {
   void WriteLog(std::string_view first, const Pieces&... rest) {
     diag.WriteLog(first, rest...);
   }
+  // A line written at every log level but 0, like the record lines: what a claim leaves out of
+  // the host's data, so that support staff find it without the step-by-step level.
+  void LogNotice(std::string_view text) {
+    if (diag.log.giLogLevel != 0 && diag.log.IsOpen()) diag.log.WriteLine(text);
+  }
 };
 
 }  // namespace slv837i

@@ -25,7 +25,7 @@ EntityValues Organisation(const TopRecords& top) {
   const PracticeRec& p = top.practice;
   EntityValues v;
   v.nm102 = "2";
-  v.entity = BillingEntity{Cut(p.sName(), 65), "", p.sAddress1(), p.sAddress2(), p.sCity(), p.sState(), p.sZip(),
+  v.entity = BillingEntity{Cut(p.sName(), 60), "", p.sAddress1(), p.sAddress2(), p.sCity(), p.sState(), p.sZip(),
                            p.sPhoneArea(), p.sPhone(), p.sPhoneExt(), p.sTaxId(), top.insurance.sPraGrid01(), ""};
   v.taxQualifier = "24";
   v.npi = p.sNPI();
@@ -43,7 +43,7 @@ EntityValues Person(const TopRecords& top) {
   EntityValues v;
   v.nm102 = "1";
   const bool hasTaxId = !b.sTaxId().empty();
-  v.entity = BillingEntity{Cut(b.sLastName(), 65), Cut(b.sFirstName(), 35), b.sAddress1(), b.sAddress2(), b.sCity(),
+  v.entity = BillingEntity{Cut(b.sLastName(), 60), Cut(b.sFirstName(), 35), b.sAddress1(), b.sAddress2(), b.sCity(),
                            b.sState(), b.sZip(), b.sPhoneArea(), b.sPhone(), b.sPhoneExt(),
                            hasTaxId ? b.sTaxId() : b.sSSN(), top.insurance.sPrvGrid01(), ""};
   v.middleInitial = Cut(b.sMiddleInitial(), 1);
@@ -85,7 +85,7 @@ struct NameIdentification {
   std::string heldTaxId;  // for REF EI or SY; "" when none follows
 };
 
-NameIdentification Identification(const EntityValues& v, bool legacyOverride, bool organisation) {
+NameIdentification IdentificationOf(const EntityValues& v, bool legacyOverride, bool organisation) {
   const std::string& taxId = v.entity.sTaxId;
   if (!v.npi.empty()) {
     if (legacyOverride) return {"", "", taxId};
@@ -115,14 +115,12 @@ void Write2010AA(LoopWriter& loop, RunState& run, EntityValues& v) {
   const bool organisation = run.bBillingAsPractice;
   const bool legacyOverride = insurance.sPraGrid08().starts_with("Y");
 
-  const NameIdentification id = Identification(v, legacyOverride, organisation);
+  const NameIdentification id = IdentificationOf(v, legacyOverride, organisation);
   // The organisation's NPI is its billing NPI even when the override keeps it out of NM1.
   v.entity.sBillingNPI = organisation || id.nm108 == "XX" ? v.npi : "";
   Segment name("NM1");
-  name << "85" << v.nm102 << v.entity.sName;
-  if (organisation) name.Empty(4);
-  else name << v.entity.sFirstName << v.middleInitial << "" << v.suffix;
-  if (!id.nm109.empty()) name << id.nm108 << id.nm109;
+  name << "85" << v.nm102 << Name{v.entity.sName, v.entity.sFirstName, v.middleInitial, v.suffix}
+       << Identification{id.nm108, id.nm109};
   loop.Write(name);
 
   loop.Write(Street(v.entity.sAddress1, v.entity.sAddress2));

@@ -83,6 +83,17 @@ void Enter(std::vector<ClaimAdjustment>& table, std::string_view group, std::str
 
 }  // namespace
 
+bool LinesCarryAdjudication(std::string_view payerId) {
+  const std::string_view prefix = payerId.substr(0, 5);
+  return prefix == "87726" || prefix == "25175" || prefix == "12B35";
+}
+
+bool McdpReplacesAdjudication(const InsuranceRec& billing, const OInsuranceRec& other, std::string_view instructions) {
+  if (!billing.bPayerSKNY0) return false;
+  if (other.sInsuranceType() == "MCR") return Contains(instructions, "~MCDP3~") || Contains(instructions, "~MCDP1~");
+  return Contains(instructions, "~MCDP2~") || Contains(instructions, "~MCDP3~");
+}
+
 int16_t DumpClaimLevelAdjReasonCodes(RunState& run, int16_t i) {
   return GuardedWrite(run, " DumpClaimLevelAdjReasonCodes() ", [&]() -> int16_t {
     run.WriteLog("DumpClaimLevelAdjReasonCodes ", Signed{i});

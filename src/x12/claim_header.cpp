@@ -15,14 +15,6 @@ namespace slv837i {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
-
-std::string ExtValue(const RunState& run, std::string_view code) {
-  std::string value;
-  GetClaimExtValue(run, code, value);
-  return value;
-}
-
 // An hour of the claim as four digits: "0000" when there is none; a shorter value gets zeros in
 // front (its length counted before its blanks are trimmed); a longer one stays as it is.
 std::string FourDigitHour(const std::string& hour) {
@@ -54,9 +46,9 @@ void FillHeaderValues(RunState& run) {
   claim.sAssignmentCode = AssignmentCode(top.calcPref.sClaimOption(), charge.sInsuranceAction());
   claim.sBenefitsAssignment.assign(1, top.subscriber.sAssignBenefits() == "1" ? 'Y' : 'N');
   if (claim.sAdmissionDate.empty()) claim.sAdmissionDate = charge.sAdmissionDate();
-  claim.sAdmissionHour = FourDigitHour(ExtValue(run, "30005"));
+  claim.sAdmissionHour = FourDigitHour(ClaimExtValue(run, "30005"));
   if (claim.sDischargeDate.empty()) claim.sDischargeDate = charge.sDischargeDate();
-  claim.sDischargeHour = FourDigitHour(ExtValue(run, "30006"));
+  claim.sDischargeHour = FourDigitHour(ClaimExtValue(run, "30006"));
   claim.sPriorAuthorization = charge.sBilledInsSeq() != "1" ? charge.sSecondaryApproval() : charge.sPrimaryApproval();
   for (size_t k = 0; k < claim.sDiagCode.size(); ++k)
     claim.sDiagCode[k] = k < run.gDiagArray.size() ? SquashDot(run.gDiagArray[k].sCode) : "";
@@ -93,16 +85,19 @@ void WriteCLM(LoopWriter& loop, RunState& run) {
   loop.Write(clm);
 }
 
-// DTP 434: the earliest service date and the latest service end date of the claim's lines. A
-// claim whose lines carry no end date ends on its first date.
+// DTP 434: the period that covers every line: from the earliest line start to the latest line
+// end, where a line without an end date ends on its start date (and one without a start date
+// starts on its end date).
 void WriteStatementDates(LoopWriter& loop, RunState& run) {
   std::string from, to, start, end;
   const int lines = LinesInUse(run);
   for (int i = 0; i < lines; ++i) {
     CopyAsCCYYMMDD(run.DETAILArray[i].sDate[0], start);
     CopyAsCCYYMMDD(run.DETAILArray[i].sDate[2], end);
-    if (!start.empty() && (from.empty() || start < from)) from = start;
-    if (end > to) to = end;
+    const std::string& first = start.empty() ? end : start;
+    const std::string& last = end.empty() ? start : end;
+    if (!first.empty() && (from.empty() || first < from)) from = first;
+    if (last > to) to = last;
   }
   if (to.empty()) to = from;
   run.msStatementFromDate = from;

@@ -1,8 +1,10 @@
 // The HI segments of a claim, in their order: principal diagnosis, admitting diagnosis or patient
-// reason, external causes, other diagnoses, condition codes, principal procedure, occurrence
-// codes, the single value code, value codes, the Medicaid condition code and CHAP/EPSDT.
+// reason, external causes, other diagnoses, condition codes (the Medicaid condition code and
+// CHAP/EPSDT among them), principal procedure, occurrence codes, the single value code, value
+// codes.
 #include "x12/code_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -17,8 +19,6 @@
 namespace slv837i {
 
 namespace {
-
-bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
 
 // The qualifiers of the claim's diagnosis code set.
 struct Qualifiers {
@@ -75,12 +75,6 @@ void PutDiagnosis(Segment& hi, std::string_view qualifier, std::string_view code
   else hi << Composite{{qualifier, code, "", "", "", "", "", "", presentOnAdmission}};
 }
 
-std::string ExtValue(const RunState& run, std::string_view code, bool& found) {
-  std::string value;
-  found = GetClaimExtValue(run, code, value);
-  return value;
-}
-
 // The admitting diagnosis replaces the patient's reason for visit for inpatient claims of payer
 // 27009 and for Ohio claims of revenue code 1001.
 bool AdmittingDiagnosisRule(const RunState& run) {
@@ -109,7 +103,7 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
   }
 
   bool found;
-  std::string causes = ExtValue(run, "20024", found);
+  std::string causes = ClaimExtValue(run, "20024", &found);
   if (found) {
     std::vector<std::string> codes = SplitText(SquashDot(Trim(causes)), ",");
     if (codes.size() > 3) codes.resize(3);
@@ -129,22 +123,36 @@ void WriteDiagnoses(LoopWriter& loop, const RunState& run, const Qualifiers& q) 
   }
 }
 
-void WriteConditionCodes(LoopWriter& loop, const RunState& run) {
-  bool found;
-  std::string codes = ExtValue(run, "20014", found);
-  std::string collected;
+// The claim's condition codes, as one list: those of the extension data ("-"-separated), the
+// Medicaid condition code of the bill instructions, and "A1" for a CHAP or EPSDT claim; each code
+// once. The claim takes two HI segments of them at most: codes past the 24th are left out, and
+// the log names them.
+void WriteConditionCodes(LoopWriter& loop, RunState& run) {
+  std::vector<std::string> codes = SplitText(ClaimExtValue(run, "20014"), "-");
+  const std::string& instructions = run.g_LastGroup->charge.sBillInstructions();
+  codes.push_back(std::string(Trim(CodeOfFirstToken(kMedicaidConditionTable, instructions))));
+  if (Contains(instructions, "~CHAP") || Contains(instructions, "~EPSDT")) codes.push_back("A1");
+
+  constexpr size_t kMostConditionCodes = 2 * kPerSegment;
   std::vector<CodeComposite> composites;
-  for (const std::string& code : SplitText(codes, "-")) {
-    if (code.empty() || Contains(collected, code + "-")) continue;
-    collected += code + "-";
-    composites.push_back({"BG", code});
+  std::vector<std::string_view> listed;
+  std::string leftOut;
+  for (const std::string& code : codes) {
+    if (code.empty() || std::find(listed.begin(), listed.end(), code) != listed.end()) continue;
+    listed.push_back(code);
+    if (composites.size() < kMostConditionCodes) composites.push_back({"BG", code});
+    else leftOut += " " + code;
   }
+  if (!leftOut.empty())
+    run.LogNotice("Claim " + run.LastTop.patient.sAccountNo() + ": condition codes past the 24th left out:" + leftOut);
   if (!composites.empty()) WriteHI(loop, composites);
 }
 
+// The principal procedure of an inpatient claim: line 1's procedure code and date.
 void WritePrincipalProcedure(LoopWriter& loop, const RunState& run, const Qualifiers& q) {
   if (run.g_LastGroup->charge.sPOSCode() != "21") return;
   const DetailLine& line = run.DETAILArray[0];
+  if (CleanElement(line.sProcedureCode).empty()) return;
   std::string date = line.sDate[0];
   WriteHI(loop, CodeComposite{q.principalProcedure, line.sProcedureCode, "D8", DateToCCYYMMDD(date)});
 }
@@ -182,15 +190,15 @@ void WriteOccurrenceCodes(LoopWriter& loop, RunState& run, const std::string& me
   const std::string& onsetDate = charge.sField50();
   if (!onsetDate.empty()) occurrences.push_back({OnsetOccurrenceCode(charge.sOnset()), onsetDate});
   bool found;
-  std::string value = ExtValue(run, "10016", found);
+  std::string value = ClaimExtValue(run, "10016", &found);
   if (found) occurrences.push_back({"02", value});
   if (medicareSecondary == "15" && !onsetDate.empty()) occurrences.push_back({"04", onsetDate});
   for (const DatedOccurrence& dated : kDatedOccurrences) {
     if (dated.discipline != nullptr && !(run.*dated.discipline)) continue;
-    value = ExtValue(run, dated.extensionCode, found);
+    value = ClaimExtValue(run, dated.extensionCode, &found);
     if (found) occurrences.push_back({dated.occurrenceCode, value});
   }
-  value = ExtValue(run, "10005", found);
+  value = ClaimExtValue(run, "10005", &found);
   if (found) {
     if (run.HasOT) occurrences.push_back({"17", value});
     if (run.HasSP) occurrences.push_back({"30", value});
@@ -212,7 +220,7 @@ void WriteSingleValueCode(LoopWriter& loop, const RunState& run) {
     const std::string& amount = run.DETAILArray[i].charge().sRevenueCode2();
     if (amount.empty()) continue;
     bool found;
-    std::string code = ExtValue(run, "20016", found);
+    std::string code = ClaimExtValue(run, "20016", &found);
     WriteHI(loop, CodeComposite{"BE", found ? code : "24", "", "", std::string(Trim(amount))});
     return;
   }
@@ -238,7 +246,7 @@ void WriteValueCodes(LoopWriter& loop, RunState& run, const std::string& medicar
   for (const VisitValue& visit : kVisitValues) {
     if (!(run.*visit.discipline)) continue;
     bool found;
-    std::string value = ExtValue(run, visit.extensionCode, found);
+    std::string value = ClaimExtValue(run, visit.extensionCode, &found);
     if (found) composites.push_back({"BE", visit.valueCode, "", "", PlainNumberText(Val(value))});
   }
   if (!medicareSecondary.empty())
@@ -248,13 +256,6 @@ void WriteValueCodes(LoopWriter& loop, RunState& run, const std::string& medicar
   if (composites.size() > kMostValues) composites.resize(kMostValues);
   run.WriteLog("Dumping s_aCode array");
   if (!composites.empty()) WriteHI(loop, composites);
-}
-
-void WriteMedicaidCodes(LoopWriter& loop, const RunState& run) {
-  const std::string& instructions = run.g_LastGroup->charge.sBillInstructions();
-  if (std::string code = CodeOfFirstToken(kMedicaidConditionTable, instructions); !code.empty())
-    WriteHI(loop, CodeComposite{"BG", std::string(Trim(code))});
-  if (Contains(instructions, "~CHAP") || Contains(instructions, "~EPSDT")) WriteHI(loop, CodeComposite{"BG", "A1"});
 }
 
 }  // namespace
@@ -275,7 +276,6 @@ int16_t WriteCodeLists(RunState& run) {
   WriteOccurrenceCodes(loop, run, medicareSecondary);
   WriteSingleValueCode(loop, run);
   WriteValueCodes(loop, run, medicareSecondary);
-  WriteMedicaidCodes(loop, run);
   return loop.Status();
 }
 

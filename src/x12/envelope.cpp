@@ -122,8 +122,8 @@ int16_t SetUpBATCH(RunState& run) {
                               << "CH");
 
     // 1000A submitter and its contact.
-    loop.Write(Segment("NM1") << "41" << "2" << Cut(submitter.sSubmitterName(), 35) << "" << "" << "" << ""
-                              << "46" << submitter.sSubmitterId());
+    loop.Write(Segment("NM1") << "41" << "2" << Name{Cut(submitter.sSubmitterName(), 35)}
+                              << Identification{"46", submitter.sSubmitterId()});
     std::string phone = submitter.sContactPhone().empty() ? "0000000000"
                                                           : submitter.sContactPhoneArea() + submitter.sContactPhone();
     loop.Write(Segment("PER") << "IC" << submitter.sContactName() << "TE" << phone);

@@ -11,17 +11,6 @@ namespace slv837i {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
-
-// New York Medicaid's MCDP bill instructions: the prior payer's adjudication is replaced by the
-// claim's total (AMT A8) for a Medicare payer under "MCDP1" or "MCDP3" and any other payer under
-// "MCDP2" or "MCDP3".
-bool McdpApplies(const InsuranceRec& billing, const OInsuranceRec& other, const std::string& instructions) {
-  if (!billing.bPayerSKNY0) return false;
-  if (other.sInsuranceType() == "MCR") return Contains(instructions, "~MCDP3~") || Contains(instructions, "~MCDP1~");
-  return Contains(instructions, "~MCDP2~") || Contains(instructions, "~MCDP3~");
-}
-
 // SBR09 of other insurance i, billed sequence s.
 std::string FilingIndicator(const RunState& run, const OInsuranceRec& other, int16_t i, double s) {
   std::string code = ClaimFilingIndicator(other.sInsuranceType());
@@ -41,7 +30,7 @@ void WriteOneInsurance(LoopWriter& loop, RunState& run, const OInsuranceRec& oth
   const InsuranceRec& billing = run.LastTop.insurance;
   const ChargeRec& charge = run.g_LastGroup->charge;
   const double s = Val(charge.sBilledInsSeq());
-  const bool mcdp = McdpApplies(billing, other, charge.sBillInstructions());
+  const bool mcdp = McdpReplacesAdjudication(billing, other, charge.sBillInstructions());
   const std::string_view billingPayer = std::string_view(billing.sPayerId()).substr(0, 5);
   const InsInfo& member = *run.mClaim.insurances.GetInsInfo(i);
   const bool priorPayer = s > i;
@@ -49,7 +38,8 @@ void WriteOneInsurance(LoopWriter& loop, RunState& run, const OInsuranceRec& oth
   loop.Write(Segment("SBR") << (i == 1 ? "P" : i == 2 ? "S" : "T") << OtherSubscriberRelationshipCode(other.sRelationship())
                             << other.sPolicyNumber() << "" << "" << "" << "" << "" << FilingIndicator(run, other, i, s));
 
-  if (billingPayer != "87726" && !billing.bPayer12B35 && !mcdp && priorPayer)
+  // Where the lines carry the prior payers' adjudication, the claim level repeats none of it.
+  if (!LinesCarryAdjudication(billing.sPayerId()) && !billing.bPayer12B35 && !mcdp && priorPayer)
     loop.Take(DumpClaimLevelAdjReasonCodes(run, i));
   if (!mcdp && priorPayer)
     loop.Write(Segment("AMT") << "D" << (member.curAmtPayerPaid.IsZero() ? "0" : member.curAmtPayerPaid.ToText()));
@@ -63,14 +53,14 @@ void WriteOneInsurance(LoopWriter& loop, RunState& run, const OInsuranceRec& oth
                            << (other.sReleaseInfo() == "1" ? "Y" : "I"));
 
   // 2330A other subscriber.
-  loop.Write(Segment("NM1") << "IL" << "1" << Cut(other.sLastName(), 65) << Cut(other.sFirstName(), 35)
-                            << Cut(other.sMiddleName(), 1) << "" << Cut(other.sSuffix(), 10) << "MI"
-                            << other.sMemberId() + other.sMemberIdSuffix());
+  loop.Write(Segment("NM1") << "IL" << "1"
+                            << Name{other.sLastName(), other.sFirstName(), Cut(other.sMiddleName(), 1), other.sSuffix()}
+                            << Identification{"MI", other.sMemberId() + other.sMemberIdSuffix()});
   loop.Write(Street(other.sAddress1(), other.sAddress2()));
   loop.Write(Segment("N4") << other.sCity() << other.sState() << other.sZip());
 
   // 2330B other payer, at the same address.
-  loop.Write(Segment("NM1") << "PR" << "2" << Cut(other.sPayerName(), 35) << "" << "" << "" << "" << "PI"
+  loop.Write(Segment("NM1") << "PR" << "2" << Name{Cut(other.sPayerName(), 35)} << "PI"
                             << (other.sPayerId().empty() ? "00000" : other.sPayerId()));
   loop.Write(Street(other.sAddress1(), other.sAddress2()));
   loop.Write(Segment("N4") << other.sCity() << other.sState() << other.sZip());

@@ -43,12 +43,11 @@ Provider BillingProvider(const TopRecords& top) {
                   b.slot[25],    b.sNPI(),       "2"};
 }
 
-// NM1 of a person: entity code, entity type, the name (last 65, first 35 characters), and the NPI
-// when there is one.
+// NM1 of a person: entity code, entity type, the name, and the NPI when there is one.
 Segment PersonName(const char* entity, const char* type, const Provider& p, bool withNPI) {
   Segment name("NM1");
-  name << entity << type << Cut(p.last, 65) << Cut(p.first, 35) << p.middle << "" << p.suffix;
-  if (withNPI && !p.npi.empty()) name << "XX" << p.npi;
+  name << entity << type << Name{p.last, p.first, p.middle, p.suffix};
+  if (withNPI) name << Identification{"XX", p.npi};
   return name;
 }
 
@@ -130,8 +129,8 @@ int16_t WriteOperatingPhysician(RunState& run) {
   if (!o.Received() || o.slot[23] != kOperatingRole) return 0;
   LoopWriter loop(run);
   Segment name("NM1");
-  name << "72" << "1" << Cut(o.sLastName(), 65) << Cut(o.sFirstName(), 35) << Cut(o.sMiddleName(), 1) << "" << "";
-  if (!run.LastTop.insurance.sPraGrid08().starts_with("Y") && !o.sNPI().empty()) name << "XX" << o.sNPI();
+  name << "72" << "1" << Name{o.sLastName(), o.sFirstName(), Cut(o.sMiddleName(), 1)};
+  if (!run.LastTop.insurance.sPraGrid08().starts_with("Y")) name << Identification{"XX", o.sNPI()};
   loop.Write(name);
   if (!run.gbNPILegacyDatePassed && !o.slot[33].empty()) loop.Write(Segment("REF") << "1G" << o.slot[33]);
   return loop.Status();
@@ -143,8 +142,7 @@ int16_t WriteServiceFacility(RunState& run) {
   if (!f.Received()) return 0;
   LoopWriter loop(run);
   Segment name("NM1");
-  name << "77" << "2" << Cut(f.sName(), 35);
-  if (!f.sNPI().empty()) name.Empty(4) << "XX" << f.sNPI();
+  name << "77" << "2" << Name{Cut(f.sName(), 35)} << Identification{"XX", f.sNPI()};
   loop.Write(name);
   loop.Write(Street(f.sAddress1(), f.sAddress2()));
   loop.Write(Segment("N4") << f.sCity() << f.sState() << f.sZip());

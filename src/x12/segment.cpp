@@ -131,6 +131,17 @@ Segment& Segment::Empty(int n) {
   return *this;
 }
 
+Segment& Segment::operator<<(const Name& name) {
+  constexpr size_t kLast = 60, kFirst = 35, kMiddle = 25, kSuffix = 10;
+  return *this << Cut(name.last, kLast) << Cut(name.first, kFirst) << Cut(name.middle, kMiddle) << ""
+               << Cut(name.suffix, kSuffix);
+}
+
+Segment& Segment::operator<<(const Identification& identification) {
+  if (CleansToEmpty(identification.code)) return *this;
+  return *this << identification.qualifier << identification.code;
+}
+
 Segment& Segment::Components(const std::string* first, size_t count) {
   size_t used = 0;
   for (size_t i = 0; i < count; ++i)

@@ -26,6 +26,18 @@ struct Composite {
   std::initializer_list<std::string_view> components;
 };
 
+// NM103 to NM107: a name, each part cut to what its element holds and trimmed (last or
+// organisation name 60 characters, first 35, middle 25, suffix 10); NM106, the prefix, empty.
+struct Name {
+  std::string_view last, first = {}, middle = {}, suffix = {};
+};
+
+// An identification code and its qualifier (NM108 and NM109), or neither when the code is empty:
+// a qualifier never stands without its value.
+struct Identification {
+  std::string_view qualifier, code;
+};
+
 class Segment {
  public:
   explicit Segment(std::string_view identifier) { Put(identifier); }
@@ -37,6 +49,10 @@ class Segment {
   Segment& operator<<(const Composite& composite);
   // Appends n empty elements.
   Segment& Empty(int n);
+  // Appends NM103 to NM107.
+  Segment& operator<<(const struct Name& name);
+  // Appends NM108 and NM109, or nothing.
+  Segment& operator<<(const struct Identification& identification);
   // Appends a composite built component by component (for lists of varying length).
   Segment& Components(const std::string* first, size_t count);
 

@@ -11,16 +11,10 @@ namespace slv837i {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view token) { return text.find(token) != std::string_view::npos; }
-
-// The payers whose claims carry each line's adjudication by the payers before them.
-bool AdjudicatesLines(std::string_view payerId) {
-  const std::string_view prefix = payerId.substr(0, 5);
-  return prefix == "87726" || prefix == "25175" || prefix == "12B35";
-}
-
-// SV202 and SVD03: "HC", the procedure code and the modifiers that are not empty.
+// SV202 and SVD03: "HC", the procedure code and the modifiers that are not empty; an empty
+// element for a line billed by its revenue code alone.
 Segment& Procedure(Segment& segment, const DetailLine& line) {
+  if (CleanElement(line.sProcedureCode).empty()) return segment << "";
   std::string components[6] = {"HC", line.sProcedureCode};
   size_t n = 2;
   for (const std::string& modifier : line.sModifier)
@@ -52,31 +46,41 @@ void WriteSV2(LoopWriter& loop, RunState& run, const DetailLine& line) {
   loop.Write(sv2);
 }
 
-// DTP 472: one date, or the range to the service end date when that differs.
+// DTP 472: one date, or the range to the service end date when that differs; a line with only one
+// of the two dates is dated by it.
 void WriteServiceDate(LoopWriter& loop, const DetailLine& line) {
   std::string start = line.sDate[0], end = line.sDate[2];
   start = DateToCCYYMMDD(start);
   end = DateToCCYYMMDD(end);
-  if (!end.empty() && start != end) loop.Write(Segment("DTP") << "472" << "RD8" << start + "-" + end);
-  else loop.Write(Segment("DTP") << "472" << "D8" << start);
+  if (!start.empty() && !end.empty() && start != end)
+    loop.Write(Segment("DTP") << "472" << "RD8" << start + "-" + end);
+  else
+    loop.Write(Segment("DTP") << "472" << "D8" << (start.empty() ? end : start));
 }
 
-void WriteDrug(LoopWriter& loop, const RunState& run, const ChargeRec& charge) {
-  if (charge.sLineNDCCode().empty()) return;
-  loop.Write(Segment("LIN") << "" << "N4" << charge.sLineNDCCode());
-  if (charge.sNDCQuantity().empty() && charge.sNDCUnit().empty()) return;
+// What a line's drug lacks for its loop 2410, which takes the drug code (LIN) with its quantity
+// and unit (CTP) or nothing; nullptr when the drug is described whole.
+const char* MissingDrugPart(const RunState& run, const ChargeRec& charge) {
+  if (charge.sLineNDCCode().empty()) return "drug code";
+  if (charge.sNDCQuantity().empty()) return "quantity";
+  if (charge.sNDCUnit().empty()) return "unit";
   // A New York Medicare claim prices the drug only when a Medicare payer follows the charge.
-  if (run.gsFormatName == "NYMCR_I5" && !run.g_LastGroup->bFollowed) return;
-  const std::string quantity = charge.sNDCQuantity().empty() ? "" : PlainNumberText(Val(charge.sNDCQuantity()));
-  loop.Write(Segment("CTP") << "" << "" << "" << quantity << charge.sNDCUnit());
+  if (run.gsFormatName == "NYMCR_I5" && !run.g_LastGroup->bFollowed) return "Medicare payer following the charge";
+  return nullptr;
 }
 
-// New York Medicaid leaves out the adjudication of a payer that its MCDP bill instructions
-// replace.
-bool ExcludedForNewYorkMedicaid(const RunState& run, const OInsuranceRec& other, const std::string& instructions) {
-  if (!run.LastTop.insurance.bPayerSKNY0) return false;
-  if (other.sInsuranceType() == "MCR") return Contains(instructions, "~MCDP3~") || Contains(instructions, "~MCDP1~");
-  return Contains(instructions, "~MCDP2~") || Contains(instructions, "~MCDP3~");
+// LIN and CTP of a line's drug. A drug missing a part is left out whole, and the log says which
+// part was missing.
+void WriteDrug(LoopWriter& loop, RunState& run, const DetailLine& line, int16_t iIndex) {
+  const ChargeRec& charge = line.charge();
+  if (charge.sLineNDCCode().empty() && charge.sNDCQuantity().empty() && charge.sNDCUnit().empty()) return;
+  if (const char* missing = MissingDrugPart(run, charge)) {
+    run.LogNotice("Claim " + run.LastTop.patient.sAccountNo() + " line " + std::to_string(iIndex) + ": drug " +
+                  charge.sLineNDCCode() + " left out (LIN and CTP): no " + missing);
+    return;
+  }
+  loop.Write(Segment("LIN") << "" << "N4" << charge.sLineNDCCode());
+  loop.Write(Segment("CTP") << "" << "" << "" << PlainNumberText(Val(charge.sNDCQuantity())) << charge.sNDCUnit());
 }
 
 void WriteLineAdjudication(LoopWriter& loop, RunState& run, const DetailLine& line) {
@@ -86,7 +90,7 @@ void WriteLineAdjudication(LoopWriter& loop, RunState& run, const DetailLine& li
   for (int16_t k = 1; k <= 4 && !loop.Failed(); ++k) {
     const OInsuranceRec& other = line.oInsurance(k - 1);
     if (!other.Received() || k >= billed) continue;
-    if (ExcludedForNewYorkMedicaid(run, other, line.charge().sBillInstructions())) continue;
+    if (McdpReplacesAdjudication(insurance, other, line.charge().sBillInstructions())) continue;
     const InsInfo& paid = *line.insurances.GetInsInfo(k);
     Segment svd("SVD");
     svd << (other.sPayerId().empty() ? "00000" : other.sPayerId()) << paid.curAmtPayerPaid.ToText();
@@ -121,7 +125,6 @@ int16_t Write_Detail_Records(RunState& run, int16_t iIndex) {
     run.WriteLog("Write_Detail_Records() iIndex = ", Signed{iIndex});
     if (iIndex < 1 || iIndex > run.giDetailSize || run.DETAILArray[iIndex - 1].sInUse != "Y") return 0;
     const DetailLine& line = run.DETAILArray[iIndex - 1];
-    const ChargeRec& charge = line.charge();
     ++run.miLinesWritten;
     LoopWriter loop(run);
     loop.Write(Segment("LX") << std::to_string(iIndex));
@@ -129,8 +132,8 @@ int16_t Write_Detail_Records(RunState& run, int16_t iIndex) {
     WriteServiceDate(loop, line);
     if (std::string_view control = Trim(line.sLineItemControlNumber); !control.empty())
       loop.Write(Segment("REF") << "6R" << control);
-    WriteDrug(loop, run, charge);
-    if (!loop.Failed() && AdjudicatesLines(run.LastTop.insurance.sPayerId())) WriteLineAdjudication(loop, run, line);
+    WriteDrug(loop, run, line, iIndex);
+    if (!loop.Failed() && LinesCarryAdjudication(run.LastTop.insurance.sPayerId())) WriteLineAdjudication(loop, run, line);
     return loop.Status();
   });
 }

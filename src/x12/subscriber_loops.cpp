@@ -74,8 +74,10 @@ int16_t WriteSubscriber(RunState& run) {
     const TopRecords& top = run.LastTop;
     const SubscriberRec& subscriber = top.subscriber;
     LoopWriter loop(run);
-    // HL04 says whether a patient level follows; it follows exactly when PatientLoopIsDue, which
-    // for a Medicare ("MCA") subscriber or a subscriber who is the patient means none.
+    // HL04 says whether a patient level follows, and it is "1" exactly when one does
+    // (PatientLoopIsDue: the patient is not the subscriber, or the subscriber is not a person),
+    // whatever the insurance type: a flag that announced a level not written, or hid one that
+    // is, would break the HL tree.
     ++run.iHLCount;
     run.iSubscriberHL = run.iHLCount;
     if (!loop.Write(Segment("HL") << std::to_string(run.iHLCount) << "1" << "22" << (PatientLoopIsDue(run) ? "1" : "0")))
@@ -95,17 +97,16 @@ int16_t WriteSubscriberName(RunState& run) {
     LoopWriter loop(run);
     const bool organisation = s.sPatientLoopFlag() == "1";
     if (organisation) {
-      loop.Write(Segment("NM1") << "IL" << "2" << Cut(top.patient.sOrgName(), 60) << "" << "" << "" << "" << "MI"
-                                << s.sMemberId());
+      loop.Write(Segment("NM1") << "IL" << "2" << Name{top.patient.sOrgName()} << Identification{"MI", s.sMemberId()});
       loop.Write(Street(Cut(s.sAddress1(), 55), s.sAddress2().empty() ? "" : Cut(s.sAddress2(), 55)));
       Segment city("N4");
       city << s.sCity() << s.sState() << s.sZip();
       if (!IsDomestic(s.sCountry())) city << s.sCountry();
       loop.Write(city);
     } else {
-      loop.Write(Segment("NM1") << "IL" << "1" << Cut(s.sLastName(), 65) << Cut(s.sFirstName(), 35)
-                                << Cut(s.sMiddleInitial(), 1) << "" << s.sSuffix() << "MI"
-                                << s.sMemberId() + s.sMemberIdSuffix());
+      loop.Write(Segment("NM1") << "IL" << "1"
+                                << Name{s.sLastName(), s.sFirstName(), Cut(s.sMiddleInitial(), 1), s.sSuffix()}
+                                << Identification{"MI", s.sMemberId() + s.sMemberIdSuffix()});
       loop.Write(Segment("N3") << s.sAltAddress1());
       loop.Write(Segment("N4") << s.sAltCity() << s.sAltState() << s.sAltZip());
       const std::string& birthDate = !s.sBirthDate().empty() ? s.sBirthDate() : top.patient.sBirthDate();
@@ -125,7 +126,7 @@ int16_t WritePayer(RunState& run) {
     const InsuranceRec& insurance = top.insurance;
     const bool hasIdentifier = BillingProviderHasIdentifier(top);
     LoopWriter loop(run);
-    loop.Write(Segment("NM1") << "PR" << "2" << Cut(insurance.sPayerName(), 35) << "" << "" << "" << "" << "PI"
+    loop.Write(Segment("NM1") << "PR" << "2" << Name{Cut(insurance.sPayerName(), 35)} << "PI"
                               << (insurance.sPayerId().empty() ? "00000" : insurance.sPayerId()));
     loop.Write(Street(insurance.sAddress1(), insurance.sAddress2()));
     loop.Write(Segment("N4") << insurance.sCity() << insurance.sState() << insurance.sZip());
@@ -133,10 +134,13 @@ int16_t WritePayer(RunState& run) {
     // The payer's identifier of the billing entity, unless the payer takes only NPIs by now.
     const std::string qualifier = PayerQualifier(insurance);
     if (run.gbNPILegacyDatePassed && hasIdentifier) return loop.Status();
+    // The identifier with the service location appended; without an identifier there is no REF,
+    // whatever the location would add.
     const std::string& level = top.calcPref.sBillingLevel();
-    std::string identifier = level == "0" || level == "3" || level == "4" ? insurance.sPraGrid01() : insurance.sPrvGrid01();
-    if (!run.LastLocator.empty()) identifier += Trim(run.LastLocator);
-    if (!identifier.empty()) loop.Write(Segment("REF") << qualifier << identifier);
+    const std::string& identifier =
+        level == "0" || level == "3" || level == "4" ? insurance.sPraGrid01() : insurance.sPrvGrid01();
+    if (identifier.empty()) return loop.Status();
+    loop.Write(Segment("REF") << qualifier << identifier + std::string(Trim(run.LastLocator)));
     return loop.Status();
   });
 }
@@ -151,8 +155,7 @@ int16_t WritePatient(RunState& run) {
     ++run.iHLCount;
     loop.Write(Segment("HL") << std::to_string(run.iHLCount) << std::to_string(run.iSubscriberHL) << "23" << "0");
     loop.Write(Segment("PAT") << PatientRelationshipCode(subscriber.sRelationship()));
-    loop.Write(Segment("NM1") << "QC" << "1" << Cut(p.sLastName(), 65) << Cut(p.sFirstName(), 35)
-                              << Cut(p.sMiddleName(), 25) << "" << Trim(p.sSuffix()));
+    loop.Write(Segment("NM1") << "QC" << "1" << Name{p.sLastName(), p.sFirstName(), p.sMiddleName(), p.sSuffix()});
     loop.Write(Street(p.sAddress1(), p.sAddress2()));
     loop.Write(Segment("N4") << p.sCity() << p.sState() << p.sZip());
     loop.Write(Segment("DMG") << "D8" << BirthDate(p.sBirthDate()) << Gender(p.sGender()));

@@ -73,7 +73,10 @@ class ClaimBreaksTest : public ::testing::Test {
       if (found == std::string::npos) break;
       start = found + 2;
     }
-    for (const auto& [n, value] : values) fields[n] = value;
+    for (const auto& [n, value] : values) {
+      if (static_cast<size_t>(n) >= fields.size()) fields.resize(n + 1, ".");
+      fields[n] = value;
+    }
     std::string joined;
     for (size_t i = 0; i < fields.size(); ++i) joined += (i ? "//" : "") + fields[i];
     return joined;
@@ -255,13 +258,13 @@ TEST_F(ClaimBreaksTest, AnOtherInsurancesCrossoverIndicatorIsItsFirstCharacter) 
 // and the lines of the next claim show their own groups.
 TEST_F(ClaimBreaksTest, EachLineKeepsTheRecordsOfItsOwnGroup) {
   Top();
-  Group({{8, "11111111111"}});
-  Group({{8, "22222222222"}});
+  Group({{8, "11111111111"}, {122, "1"}, {123, "UN"}, {125, "."}});
+  Group({{8, "22222222222"}, {122, "1"}, {123, "UN"}, {125, "."}});
   Patient();  // a break: the next groups make the next claim
-  Group({{8, "33333333333"}});
+  Group({{8, "33333333333"}, {122, "1"}, {123, "UN"}, {125, "."}});
   ASSERT_EQ(format.run.DETAILArray[0].charge().sLineNDCCode(), "33333333333");
   EXPECT_EQ(format.run.DETAILArray[1].charge().sLineNDCCode(), "") << "a line not in use shows no group";
-  Group({{8, "44444444444"}});
+  Group({{8, "44444444444"}, {122, "1"}, {123, "UN"}, {125, "."}});
   ASSERT_EQ(End(), 0);
   const std::string claims = Claims();
   size_t previous = 0;
