@@ -14,8 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "check/check_report.h"
 #include "cli/line_reader.h"
 #include "core/assign_distinct.h"
+#include "core/output_file.h"
+#include "core/run_error.h"
 #include "slv837i/format_class.h"
 
 namespace slv837i::cli {
@@ -111,6 +114,62 @@ class Progress {
  private:
   bool onTerminal_;
 };
+
+// An output stream onto an OutputFile, for the check's findings: written as they come, so that
+// memory stays flat whatever their number.
+class OutputFileBuffer : public std::streambuf {
+ public:
+  explicit OutputFileBuffer(OutputFile& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
+  ~OutputFileBuffer() override { sync(); }
+
+ protected:
+  int overflow(int c) override {
+    if (sync() != 0) return traits_type::eof();
+    if (c != traits_type::eof()) {
+      *pptr() = static_cast<char>(c);
+      pbump(1);
+    }
+    return c == traits_type::eof() ? 0 : c;
+  }
+  int sync() override {
+    file_.Append(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase())));
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return 0;
+  }
+
+ private:
+  OutputFile& file_;
+  char buffer_[1 << 16];
+};
+
+// The claim check of the claim file written: its findings in NAME.check.txt beside it (owner-only,
+// put in place complete). Returns its totals; the reason when it could not be done.
+std::string CheckClaimFile(const std::string& claimFile, check::CheckTotals& totals) {
+  const std::string findingsFile = claimFile + ".check.txt";
+  try {
+    OutputFile out;
+    out.OpenTemporary(findingsFile + ".tmp-");
+    {
+      OutputFileBuffer buffer(out);
+      std::ostream stream(&buffer);
+      std::unique_ptr<check::CheckReportWriter> writer = check::TextReport(stream);
+      writer->BeginFile(claimFile);
+      const check::ClaimChecker checker;
+      try {
+        totals = checker.Check(check::FileSource(claimFile),
+                               [&](const check::FindingGroup& group) { writer->Group(group); });
+      } catch (const check::UnreadableInterchange& e) {
+        return std::string("the claim file cannot be read as an interchange: ") + e.what();
+      }
+      writer->EndFile(totals);
+      writer->Finish(totals);
+    }
+    out.RenameTo(findingsFile);
+  } catch (const RunError& e) {
+    return findingsFile + ": " + e.what();
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -210,12 +269,24 @@ int Format(const FormatOptions& options) {
   const std::string claimFile = options.outDir + "/" + options.fileName;
   const bool written = std::filesystem::is_regular_file(claimFile);
   const long claims = written ? ClaimCount(send("HOW_MANY_CLAIMS", "")) : 0;
+  check::CheckTotals checked;
+  std::string checkedNote;
+  if (options.check && written) {
+    if (std::string problem = CheckClaimFile(claimFile, checked); !problem.empty()) {
+      std::cerr << "slv837i format: the claim check failed: " << problem << '\n';
+      anyError = true;
+    } else {
+      checkedNote = " (" + std::to_string(checked.claimsWithErrors) + " claims with errors)";
+      std::cerr << "claim check: " << check::SummaryLine(checked) << "; findings in " << claimFile << ".check.txt\n";
+      if (checked.errors > 0) anyError = true;
+    }
+  }
   if (options.report && written) send("9", "1");
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char duration[32];
   std::snprintf(duration, sizeof duration, "%.2f", seconds);
-  std::cout << records << " records, " << claims << " claims, " << duration << " seconds: "
+  std::cout << records << " records, " << claims << " claims" << checkedNote << ", " << duration << " seconds: "
             << (written ? claimFile : "no claim file written") << (anyError ? " (with errors, see above)" : "")
             << '\n';
   return anyError ? 1 : 0;

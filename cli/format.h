@@ -17,6 +17,7 @@ struct FormatOptions {
   std::string testClaims;   // "FIRST//LAST", empty: no window
   std::string printer;      // key "7": the CUPS queue the summary report also goes to
   bool report = false;      // key "9" with 1 after the run: the summary report
+  bool check = false;       // after the run, the claim check of the claim file (NAME.check.txt)
   std::string logLevel = "1";  // key "5" after the first record: 0 off, 1 records only, 2 all
   std::optional<DateTime> now;
 };

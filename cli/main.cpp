@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/check.h"
 #include "cli/format.h"
 #include "cli/replay.h"
 #include "cli/report.h"
@@ -19,12 +20,14 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "         [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "         [--log-level N] [--check] [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Formats a billing run (one record per line) into a claim file.\n"
     "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Executes a transcript of host calls and prints each call's status and messages.\n"
     "  report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Writes the summary report of a claim file beside it (CLAIMFILE.summary.pdf and .txt).\n"
+    "  check FILE... [--json]\n"
+    "      Checks claim files against the 837 Institutional guide and a payer's rules.\n"
     "  --version\n"
     "      Prints the component version.\n"
     "\n"
@@ -53,7 +56,8 @@ constexpr const char* kReplayUsage =
 
 constexpr const char* kFormatUsage =
     "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "                      [--log-level N] [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "                      [--log-level N] [--check] [--report] [--printer QUEUE]\n"
+    "                      [--now YYYY-MM-DDTHH:MM:SS]\n"
     "\n"
     "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
     "log DIR/SLV_NEIC_I5_Format.Log beside it.\n"
@@ -78,6 +82,8 @@ constexpr const char* kFormatUsage =
     "                 does, this deletes the log\n"
     "  --printer QUEUE\n"
     "                 with --report, also sends the report to this CUPS printer queue\n"
+    "  --check        after the run, checks the claim file against the 837 Institutional guide\n"
+    "                 (as 'slv837i check' does) and writes the findings to NAME.check.txt\n"
     "  --now YYYY-MM-DDTHH:MM:SS\n"
     "                 fixes the run's clock, so that the output is reproducible\n"
 
@@ -90,8 +96,8 @@ constexpr const char* kFormatUsage =
     "Progress is shown on a terminal; every error message goes to standard error; one summary line\n"
     "(records, claims, seconds, and the claim file, or that none was written) ends the run.\n"
     "\n"
-    "Exit status: 0 when no error was reported, 1 when some were, 2 for unusable arguments or an\n"
-    "unreadable run (nothing is written then).\n";
+    "Exit status: 0 when no error was reported (and, with --check, the claim file has no error),\n"
+    "1 when some were, 2 for unusable arguments or an unreadable run (nothing is written then).\n";
 
 constexpr const char* kReportUsage =
     "usage: slv837i report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
@@ -105,6 +111,24 @@ constexpr const char* kReportUsage =
     "\n"
     "Exit status: 0 when the report was made, 1 when it could not be (the reason goes to standard\n"
     "error), 2 for unusable arguments.\n";
+
+constexpr const char* kCheckUsage =
+    "usage: slv837i check FILE... [--json]\n"
+    "\n"
+    "Checks 837 Institutional 5010 claim files (005010X223A2, wrapped in 80-column lines or not)\n"
+    "against the implementation guide: loops and segments, elements (usage, type, length, codes,\n"
+    "relational conditions), the envelope (control numbers, counts, the HL tree), and the rules a\n"
+    "payer applies beyond it: balancing (claim, lines, prior payers), NPI check digits,\n"
+    "taxonomies, ZIP codes, tax identifiers, dates and the forms of external codes.\n"
+    "\n"
+    "Prints the findings grouped by claim (each with its code, severity, loop, segment and\n"
+    "element, and one sentence; findings that the formatter's own rules give say which host data\n"
+    "leads to them), then one summary line: claims, claims with errors, errors, warnings.\n"
+    "\n"
+    "  --json  writes one JSON document instead\n"
+    "\n"
+    "Exit status: 0 when no file has an error, 1 when some have, 2 when a file cannot be read as\n"
+    "an interchange at all (the reason goes to standard error) or for unusable arguments.\n";
 
 int UsageError(const std::string& message, const char* usage) {
   std::cerr << "slv837i: " << message << "\n\n" << usage;
@@ -166,6 +190,22 @@ int RunReport(const std::vector<std::string>& args) {
   return slv837i::cli::Report(claimFile, now, printer);
 }
 
+int RunCheck(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  bool json = false;
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kCheckUsage;
+      return 0;
+    }
+    if (arg == "--json") json = true;
+    else if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option '" + arg + "'", kCheckUsage);
+    else files.push_back(arg);
+  }
+  if (files.empty()) return UsageError("check needs a FILE", kCheckUsage);
+  return slv837i::cli::Check(files, json);
+}
+
 int RunFormat(const std::vector<std::string>& args) {
   slv837i::cli::FormatOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -183,6 +223,10 @@ int RunFormat(const std::vector<std::string>& args) {
     else if (arg == "--log-level") target = &options.logLevel;
     if (arg == "--report") {
       options.report = true;
+      continue;
+    }
+    if (arg == "--check") {
+      options.check = true;
       continue;
     }
     if (target != nullptr || arg == "--now") {
@@ -228,5 +272,6 @@ int main(int argc, char** argv) {
   if (command == "replay") return RunReplay(args);
   if (command == "format") return RunFormat(args);
   if (command == "report") return RunReport(args);
+  if (command == "check") return RunCheck(args);
   return UsageError("unknown command '" + command + "'", kUsage);
 }
