@@ -18,22 +18,16 @@ std::FILE* OpenForReading(const std::string& path) {
 
 }  // namespace
 
-ClaimFileReader::ClaimFileReader(const std::string& path) : file_(OpenForReading(path)) {}
+ClaimFileReader::ClaimFileReader(const std::string& path) {
+  // The run time's errors for a file that is missing or cannot be read; the reader's own for one
+  // that is no interchange.
+  std::fclose(OpenForReading(path));
+  reader_ = std::make_unique<check::InterchangeReader>(check::FileSource(path));
+}
 
 bool ClaimFileReader::Next(std::vector<std::string>& elements) {
-  segment_.clear();
-  int c;
-  while ((c = std::fgetc(file_.get())) != EOF && c != '~')
-    if (c != '\n' && c != '\r') segment_ += static_cast<char>(c);
-  if (std::ferror(file_.get())) throw RunError::FromErrno(errno, true);
-  if (c == EOF && segment_.empty()) return false;
-  elements.clear();
-  for (size_t start = 0;;) {
-    const size_t star = segment_.find('*', start);
-    elements.emplace_back(segment_, start, star == std::string::npos ? std::string::npos : star - start);
-    if (star == std::string::npos) break;
-    start = star + 1;
-  }
+  if (!reader_->Next(segment_)) return false;
+  elements.assign(segment_.elements.begin(), segment_.elements.end());
   return true;
 }
 

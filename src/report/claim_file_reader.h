@@ -1,5 +1,6 @@
-// Reading a claim file back segment by segment: characters up to each "~", line breaks of a
-// wrapped file skipped, each segment split into its elements at "*".
+// Reading a claim file back segment by segment, through the claim check's interchange reader:
+// the delimiters come from its ISA, line breaks of a wrapped file are skipped, each segment is
+// split into its elements.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "check/interchange_reader.h"
 #include "core/diagnostics.h"
 
 namespace slv837i {
 
 class ClaimFileReader {
  public:
-  // Opens the file; RunError 53 "File not found" when it is missing, 75 when it cannot be read.
+  // Opens the file; RunError 53 "File not found" when it is missing, 75 when it cannot be read;
+  // check::UnreadableInterchange when it is no interchange.
   explicit ClaimFileReader(const std::string& path);
 
   // The next segment's elements (element 0 is the segment identifier); false at the end of the
-  // file. A last segment without its "~" is returned all the same.
+  // file. check::UnreadableInterchange for a segment that cannot be read.
   bool Next(std::vector<std::string>& elements);
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
-  std::string segment_;
+  std::unique_ptr<check::InterchangeReader> reader_;
+  check::FileSegment segment_;
 };
 
 // The length of the claim file's lines, line-break characters included (the length of the whole

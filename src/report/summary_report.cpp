@@ -385,6 +385,9 @@ int16_t ComposeSummaryReport(Diagnostics& diag, const std::string& claimFile, co
     Elements elements;
     while (reader.Next(elements)) report.Segment(elements);
     return 0;
+  } catch (const check::UnreadableInterchange& e) {
+    diag.AddToMessageArray(MessageQueue::kError, "The file " + claimFile + " is not a claim file: " + e.what());
+    return 3;
   } catch (...) {
     diag.ReportError(" SummaryReport()  Error: ", AsRunError(std::current_exception()));
     return 3;
