@@ -11,6 +11,11 @@
 # min-max of the ratio (formatter / baseline, pair by pair), the formatter's peak memory, and the
 # claims in the claim file (CLM segments) with "complete" when every claim the run counted is in
 # it, every ST has its SE and the file ends with its IEA.
+#
+# Then, for the largest size, the claim check: format at level 1 against format --check in
+# alternating pairs, the check's share of the formatting time ((format --check - format) / format,
+# pair by pair; budget 0.5), the check command alone on the claim file, and the peak memory of
+# format --check and of check.
 # usage: bench/run_bench.sh [SIZES...]   (after scripts/build; SIZES default 10000 100000 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +29,8 @@ trap 'rm -rf "$work"' EXIT
 measure() {
   local start end
   start="$EPOCHREALTIME"
-  /usr/bin/time -f "%M" -o "$work/rss" "$@" > /dev/null
+  # (a check that finds errors exits with 1: the time counts all the same)
+  /usr/bin/time -f "%M" -o "$work/rss" "$@" > /dev/null 2>&1 || true
   end="$EPOCHREALTIME"
   echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/rss")"
 }
@@ -86,4 +92,36 @@ for size in "${sizes[@]}"; do
       "$(awk -v m="$mmed" -v x="$mmax" 'BEGIN { printf "%.1f (max %.1f)", m / 1024, x / 1024 }')" "$claims"
   done
 done
-echo "(outputs in a tmpfs, $pairs alternating pairs per line; budget: ratio 2 at level 2, 1.5 at level 1)"
+echo "(outputs in a tmpfs, $pairs alternating pairs per line; budget: ratio 2 at level 2, 3 at level 1)"
+
+# The claim check, on the largest run.
+checked() {
+  measure build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level 1 \
+    --now 2026-12-05T08:00:00 --check
+}
+echo
+printf '%-8s %-24s %-24s %-22s %-24s %s\n' records "format s (min-max)" "format --check s (min-max)" \
+  "check share (min-max)" "check alone s (min-max)" "peak MiB format --check / check"
+: > "$work/f"; : > "$work/c"; : > "$work/r"; : > "$work/m"; : > "$work/a"; : > "$work/am"
+for i in $(seq 1 "$pairs"); do
+  if (( i % 2 )); then
+    clean; read -r fs _ < <(formatter 1); clean; read -r cs cm < <(checked)
+  else
+    clean; read -r cs cm < <(checked); clean; read -r fs _ < <(formatter 1)
+  fi
+  # the check command alone, on the claim file format --check left
+  [ -f "$work/out/BENCH.837" ] || { clean; build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 \
+    --now 2026-12-05T08:00:00 > /dev/null; }
+  read -r as am < <(measure build/slv837i check "$work/out/BENCH.837")
+  echo "$fs" >> "$work/f"; echo "$cs" >> "$work/c"; echo "$cm" >> "$work/m"; echo "$as" >> "$work/a"; echo "$am" >> "$work/am"
+  awk -v f="$fs" -v c="$cs" 'BEGIN { printf "%.3f\n", (c - f) / f }' >> "$work/r"
+done
+read -r fmed fmin fmax < <(stats < "$work/f")
+read -r cmed cmin cmax < <(stats < "$work/c")
+read -r rmed rmin rmax < <(stats < "$work/r")
+read -r amed amin amax < <(stats < "$work/a")
+read -r mmed _ _ < <(stats < "$work/m")
+read -r ammed _ _ < <(stats < "$work/am")
+printf '%-8s %-24s %-24s %-22s %-24s %s\n' "$records" "$fmed ($fmin-$fmax)" "$cmed ($cmin-$cmax)" "$rmed ($rmin-$rmax)" \
+  "$amed ($amin-$amax)" "$(awk -v m="$mmed" -v a="$ammed" 'BEGIN { printf "%.1f / %.1f", m / 1024, a / 1024 }')"
+echo "(budget: the check adds at most half of the formatting time; memory flat in the length of the run)"

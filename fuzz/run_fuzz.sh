@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_billing_run fuzz_host_keys fuzz_claim_file_report)
+((${#targets[@]})) || targets=(fuzz_billing_run fuzz_host_keys fuzz_claim_file_report fuzz_claim_check)
 out="${SLV837I_FUZZ_BUILD:-build-sanitize}"
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLV837I_SANITIZE=ON -DSLV837I_FUZZ=ON > /dev/null
@@ -33,8 +33,8 @@ seed() {  # target
         i=$((i + 1))
         scripts/expand-records < "$f" | grep -v '^#' > "$dir/seed-$i" || true
       done ;;
-    fuzz_claim_file_report)
-      for f in tests/data/format/*.837 tests/data/replay/*/expected.837; do
+    fuzz_claim_file_report | fuzz_claim_check)
+      for f in tests/data/format/*.837 tests/data/replay/*/expected.837 tests/data/check/*.837; do
         i=$((i + 1)); cp "$f" "$dir/seed-$i"
       done ;;
   esac
