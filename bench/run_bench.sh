@@ -37,7 +37,7 @@ measure() {
 
 formatter() {
   measure build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level "$1" \
-    --now 2026-12-05T08:00:00
+    --now 2026-12-31T08:00:00
 }
 baseline() { measure build/bench/slv837i_baseline "$work/run.txt" "$work/baseline.out" "$1"; }
 clean() { rm -rf "$work/out" "$work/baseline.out"; mkdir -p "$work/out"; }
@@ -69,7 +69,7 @@ for size in "${sizes[@]}"; do
   for level in 2 1; do
     clean
     build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level "$level" \
-      --now 2026-12-05T08:00:00 > "$work/summary"
+      --now 2026-12-31T08:00:00 > "$work/summary"
     claims="$(completeness "$work/out/BENCH.837" "$work/summary")"
     # the bytes the baseline writes: claim file and log
     bytes=$(( $(stat -c %s "$work/out/BENCH.837") + $(stat -c %s "$work/out/SLV_NEIC_I5_Format.Log") ))
@@ -97,7 +97,7 @@ echo "(outputs in a tmpfs, $pairs alternating pairs per line; budget: ratio 2 at
 # The claim check, on the largest run.
 checked() {
   measure build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 --log-level 1 \
-    --now 2026-12-05T08:00:00 --check
+    --now 2026-12-31T08:00:00 --check
 }
 echo
 printf '%-8s %-24s %-24s %-22s %-24s %s\n' records "format s (min-max)" "format --check s (min-max)" \
@@ -111,7 +111,7 @@ for i in $(seq 1 "$pairs"); do
   fi
   # the check command alone, on the claim file format --check left
   [ -f "$work/out/BENCH.837" ] || { clean; build/slv837i format "$work/run.txt" --out-dir "$work/out" --file BENCH.837 \
-    --now 2026-12-05T08:00:00 > /dev/null; }
+    --now 2026-12-31T08:00:00 > /dev/null; }
   read -r as am < <(measure build/slv837i check "$work/out/BENCH.837")
   echo "$fs" >> "$work/f"; echo "$cs" >> "$work/c"; echo "$cm" >> "$work/m"; echo "$as" >> "$work/a"; echo "$am" >> "$work/am"
   awk -v f="$fs" -v c="$cs" 'BEGIN { printf "%.3f\n", (c - f) / f }' >> "$work/r"

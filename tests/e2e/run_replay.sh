@@ -9,7 +9,7 @@
 set -euo pipefail
 slv837i="$1"
 case_dir="$2"
-now="${3:-2026-12-01T09:30:00}"
+now="${3:-2027-01-05T09:30:00}"
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out" "$out.db"' EXIT

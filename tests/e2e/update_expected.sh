@@ -12,7 +12,7 @@ for case_dir in "$@"; do
     export ODBCINI="$out.db/odbc.ini"
   fi
   sed "s|@OUT@|$out|g" "$case_dir/session.txt" | "$here/../../scripts/expand-records" > "$out.session"
-  "$slv837i" replay "$out.session" --now 2026-12-01T09:30:00 | sed "s|$out|@OUT@|g" > "$case_dir/expected.out"
+  "$slv837i" replay "$out.session" --now 2027-01-05T09:30:00 | sed "s|$out|@OUT@|g" > "$case_dir/expected.out"
   rm -f "$out.session"
   [ -f "$case_dir/expected.log" ] && sed "s|$out|@OUT@|g" "$out/SLV_NEIC_I5_Format.Log" > "$case_dir/expected.log"
   [ -f "$case_dir/expected.837" ] && cp "$out/CLAIMS.837" "$case_dir/expected.837"

@@ -70,8 +70,8 @@ TEST_P(HostDatabaseTest, TheMostSpecificAlternateNPIWins) {
 
   row("P1", "PR1", "", "", "1000000001");  // restore the sample rows for other tests
   Exec("DELETE FROM " + Host("Ferro_MultiNPI"));
-  for (const char* values : {"'P0001','PR0001','','','1467558912'", "'P0001','PR0001','NEIC_I5','','1588667031'",
-                             "'P0001','PR0001','NEIC_I5','INS001','1306849450'", "'P0002','PR0107','','','1891741102'"})
+  for (const char* values : {"'P0001','PR0001','','','1467558916'", "'P0001','PR0001','NEIC_I5','','1588667034'",
+                             "'P0001','PR0001','NEIC_I5','INS001','1306849450'", "'P0002','PR0107','','','1891741104'"})
     Exec(std::string(insert) + Host("Ferro_MultiNPI") + " VALUES (" + values + ")");
 }
 

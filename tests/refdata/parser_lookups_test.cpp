@@ -95,8 +95,8 @@ TEST_P(ParserLookupsTest, TheAlternateNPIBecomesThePracticeNPI) {
   };
   const Case cases[] = {
       {"P0001", "PR0001", "INS001", "1306849450"},  // this form and this insurance
-      {"P0001", "PR0001", "INS777", "1588667031"},  // this form, any insurance
-      {"P0002", "PR0107", "INS001", "1891741102"},  // any form, any insurance
+      {"P0001", "PR0001", "INS777", "1588667034"},  // this form, any insurance
+      {"P0002", "PR0107", "INS001", "1891741104"},  // any form, any insurance
       {"P0001", "PR0107", "INS001", "1234567893"},  // none: the NPI of the practice record
   };
   for (const Case& c : cases) {
