@@ -153,6 +153,8 @@ void CheckSite(const Site& site, int seq, const SegmentRule& rule, const FileSeg
   finding.element = ElementName(segment.Id(), seq, site.component);
   finding.value = std::string(code.substr(0, 40));
   finding.message = finding.element + " \"" + finding.value + "\" is not " + site.form->description + ".";
+  // A code list's value names its qualifier too: the qualifier says which code set it is of.
+  if (site.seq == kAnyHi) finding.value = std::string(site.qualifier) + ":" + finding.value;
   reporter.Report(std::move(finding));
 }
 

@@ -10,7 +10,7 @@ namespace {
 struct Cause {
   std::string_view code;     // the finding's code
   std::string_view loop;     // its loop
-  std::string_view element;  // its element ("" for a segment or loop)
+  std::string_view element;  // its element ("" for any, or for a segment or loop)
   std::string_view value;    // what the finding's value begins with ("" for any)
   std::string_view cause;
 };
@@ -74,6 +74,14 @@ constexpr Cause kCauses[] = {
     {"ID-TAXONOMY", "", "PRV03", "XXXXXXXXXX",
      "no taxonomy was sent for the provider: fill the taxonomy of its record (practice record field 22, "
      "billing provider record field 34, servicing provider record 6100 field 33)."},
+    {"CODE-FORM", "2300", "", "BBR:",
+     "an inpatient claim (place of service 21, charge record field 25) takes line 1's procedure code (charge "
+     "record field 6) as its principal procedure, written as an ICD-10-PCS code: send the principal "
+     "procedure's ICD-10-PCS code on the claim's first line."},
+    {"CODE-FORM", "2300", "", "BR:",
+     "an inpatient claim (place of service 21, charge record field 25) takes line 1's procedure code (charge "
+     "record field 6) as its principal procedure, written as an ICD-9-CM procedure code: send the principal "
+     "procedure's ICD-9-CM code on the claim's first line."},
     {"SEG-MISSING", "2300", "", "CL1",
      "the claim has no patient status, so no CL1 is written: send the insurance's default status as two "
      "characters (insurance record 3000, field 23) or a bill instruction ~PS-nn~ (charge record field 71)."},
@@ -84,7 +92,7 @@ constexpr Cause kCauses[] = {
 void ExplainFormatterCause(Finding& finding) {
   for (const Cause& cause : kCauses) {
     if (cause.code != finding.kind->code || (!cause.loop.empty() && cause.loop != finding.loop) ||
-        cause.element != finding.element || !finding.value.starts_with(cause.value))
+        (!cause.element.empty() && cause.element != finding.element) || !finding.value.starts_with(cause.value))
       continue;
     finding.cause = cause.cause;
     return;

@@ -3,7 +3,8 @@
 # A case folder holds session.txt (the transcript; @OUT@ stands for a fresh output folder, and
 # {{TYPE|COUNT|n=value...}} for a record built from field values, see scripts/expand-records),
 # expected.out (standard output) and optionally expected.log (the log file, whole),
-# expected.837 (the claim file, bytes), expected.files (the names left in the folder) and
+# expected.837 (the claim file, bytes, with expected.check: what the claim check finds in it, see
+# check_findings.sh), expected.files (the names left in the folder) and
 # expected.loglines (lines that must appear in the log in this order, other lines between them).
 # A session that sends CONNECTIONSTRING SLV837I_HOSTDB reads the embedded host database.
 set -euo pipefail
@@ -36,7 +37,11 @@ compare() {  # expected file, actual file, what
 compare "$case_dir/expected.out" "$out.stdout" "standard output"
 rm -f "$out.stdout" "$out.stderr"
 [ -f "$case_dir/expected.log" ] && compare "$case_dir/expected.log" "$out/SLV_NEIC_I5_Format.Log" "log"
-[ -f "$case_dir/expected.837" ] && { cmp "$case_dir/expected.837" "$out/CLAIMS.837" || { echo "--- claim file differs"; failed=1; }; }
+if [ -f "$case_dir/expected.837" ]; then
+  cmp "$case_dir/expected.837" "$out/CLAIMS.837" || { echo "--- claim file differs"; failed=1; }
+  # What the claim check finds in it is pinned too (expected.check).
+  compare "$case_dir/expected.check" <("$here/check_findings.sh" "$slv837i" "$out/CLAIMS.837") "claim check findings"
+fi
 if [ -f "$case_dir/expected.loglines" ]; then
   if ! awk 'NR == FNR { want[++n] = $0; next } i < n && $0 == want[i + 1] { i++ }
             END { if (i < n) { print "log line not found in order: " want[i + 1]; exit 1 } }' \

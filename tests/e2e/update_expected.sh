@@ -15,7 +15,10 @@ for case_dir in "$@"; do
   "$slv837i" replay "$out.session" --now 2027-01-05T09:30:00 | sed "s|$out|@OUT@|g" > "$case_dir/expected.out"
   rm -f "$out.session"
   [ -f "$case_dir/expected.log" ] && sed "s|$out|@OUT@|g" "$out/SLV_NEIC_I5_Format.Log" > "$case_dir/expected.log"
-  [ -f "$case_dir/expected.837" ] && cp "$out/CLAIMS.837" "$case_dir/expected.837"
+  if [ -f "$case_dir/expected.837" ]; then
+    cp "$out/CLAIMS.837" "$case_dir/expected.837"
+    "$here/check_findings.sh" "$slv837i" "$out/CLAIMS.837" > "$case_dir/expected.check"
+  fi
   [ -f "$case_dir/expected.files" ] && ls -A "$out" > "$case_dir/expected.files"
   rm -rf "$out" "$out.db"
 done
