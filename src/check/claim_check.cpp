@@ -91,6 +91,8 @@ class CheckRun : public Reporter {
     int64_t errors = 0, warnings = 0, formatterErrors = 0;
   };
   Counts interchangeCounts_, setCounts_, claimCounts_;
+  // Claims of the open transaction set and interchange, and those of them with errors so far.
+  int64_t setClaims_ = 0, setClaimsWithErrors_ = 0, interchangeClaims_ = 0, interchangeClaimsWithErrors_ = 0;
   Counts& CountsOf(const FindingGroup& group) {
     return &group == &claim_ ? claimCounts_ : &group == &set_ ? setCounts_ : interchangeCounts_;
   }
@@ -122,7 +124,19 @@ void CheckRun::Emit(FindingGroup& group) {
   totals.errors += counts.errors;
   totals.warnings += counts.warnings;
   totals.formatterErrors += counts.formatterErrors;
-  if (&group == &claim_ && claimHasClm_ && counts.errors > 0) ++totals.claimsWithErrors;
+  // A claim has errors when its own loops have, or the billing provider's or the envelope's
+  // around it: a payer rejects it for either.
+  if (&group == &claim_ && claimHasClm_) {
+    ++setClaims_;
+    if (counts.errors > 0) ++setClaimsWithErrors_;
+  } else if (&group == &set_) {
+    interchangeClaims_ += setClaims_;
+    interchangeClaimsWithErrors_ += counts.errors > 0 ? setClaims_ : setClaimsWithErrors_;
+    setClaims_ = setClaimsWithErrors_ = 0;
+  } else if (&group == &interchange_) {
+    totals.claimsWithErrors += counts.errors > 0 ? interchangeClaims_ : interchangeClaimsWithErrors_;
+    interchangeClaims_ = interchangeClaimsWithErrors_ = 0;
+  }
   if (!group.findings.empty()) sink_(group);
   group.findings.clear();
   group.leftOut = 0;

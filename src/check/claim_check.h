@@ -27,7 +27,7 @@ enum Rules : unsigned {
 
 struct CheckTotals {
   int64_t claims = 0;            // CLM segments
-  int64_t claimsWithErrors = 0;
+  int64_t claimsWithErrors = 0;  // errors in their own loops, or their billing provider's or envelope's
   int64_t errors = 0;
   int64_t warnings = 0;
   int64_t formatterErrors = 0;   // errors that the formatter's own rules give (each explained)

@@ -226,7 +226,11 @@ TEST_F(ClaimCheckTest, FindingsAreGroupedByTheirClaim) {
   EXPECT_EQ(checked.groups[0].findings.at(0).kind->code, "ID-ZIP");
   EXPECT_EQ(checked.groups[1].scope, check::FindingGroup::Scope::kTransactionSet);
   EXPECT_EQ(checked.groups[1].id, "420001");
-  EXPECT_EQ(checked.totals.claimsWithErrors, 1);
+  // The billing provider's fault makes every claim of its transaction set one with errors.
+  EXPECT_EQ(checked.totals.claimsWithErrors, 2);
+  const Checked oneClaim =
+      CheckText(checker_, Interchange(testing::Replace(TwoClaims(), "N4*MADISON*WI*53704", "N4*MADISON*WI*5370")));
+  EXPECT_EQ(oneClaim.totals.claimsWithErrors, 1);
 }
 
 // Prior payers: the payment and the adjustments of a payer come to the claim's charge, each
