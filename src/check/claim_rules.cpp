@@ -147,6 +147,14 @@ void ClaimRules::CheckDates(const SegmentRule& rule, const FileSegment& segment)
 
 void ClaimRules::OnSegment(const SegmentRule& rule, const FileSegment& segment, const Delimiters&) {
   const std::string_view id = segment.Id(), loop = rule.loop;
+  // The segments the claim's rules read; the others (most of them) pass at once.
+  switch (PackedId(id)) {
+    case PackedId("DTP"): case PackedId("DMG"): case PackedId("CLM"): case PackedId("LX"): case PackedId("SV2"):
+    case PackedId("SBR"): case PackedId("CAS"): case PackedId("AMT"): case PackedId("NM1"): case PackedId("SVD"):
+      break;
+    default:
+      return;
+  }
   if (id == "DTP" || id == "DMG") CheckDates(rule, segment);
   if (id == "CLM") {
     EndClaim();
@@ -157,7 +165,16 @@ void ClaimRules::OnSegment(const SegmentRule& rule, const FileSegment& segment, 
   }
   if (!open_) return;
   if (loop == "2400") {
-    if (id == "LX") lines_.emplace_back();
+    if (id == "LX") {
+      lines_.emplace_back();
+      // Service lines are numbered from 1 in steps of 1 within their claim.
+      const std::string expected = std::to_string(lines_.size());
+      if (segment.Element(1) != expected)
+        Report(kLineNumber, "2400", Ref(segment), "LX01", std::string(segment.Element(1).substr(0, 20)),
+               "LX01 \"" + std::string(segment.Element(1).substr(0, 20)) +
+                   "\" breaks the numbering of the claim's service lines, which runs from 1 in steps of 1 (" + expected +
+                   " expected).");
+    }
     else if (id == "SV2" && !lines_.empty()) lines_.back() = {ParseAmount(segment.Element(3)), Ref(segment)};
   } else if (loop == "2320") {
     if (id == "SBR") payers_.push_back({"", std::nullopt, 0, Ref(segment), {}});

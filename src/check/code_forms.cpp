@@ -1,7 +1,10 @@
 // The forms of external codes, and where each form applies.
 #include "check/code_forms.h"
 
+#include <array>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "check/element_checks.h"
 #include "check/loop_walker.h"
@@ -122,6 +125,13 @@ constexpr Site kSites[] = {
     {"CAS", 11, 0, 0, 0, "", &kReason}, {"CAS", 14, 0, 0, 0, "", &kReason}, {"CAS", 17, 0, 0, 0, "", &kReason},
 };
 
+// The sites' segment identifiers as numbers, to find a segment's sites quickly.
+constexpr auto kSiteIds = [] {
+  std::array<uint32_t, std::size(kSites)> ids{};
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = PackedId(kSites[i].segment);
+  return ids;
+}();
+
 std::string_view Component(std::string_view element, int component, char separator) {
   for (int i = 1; i < component; ++i) {
     const size_t at = element.find(separator);
@@ -158,20 +168,44 @@ void CheckSite(const Site& site, int seq, const SegmentRule& rule, const FileSeg
   reporter.Report(std::move(finding));
 }
 
+// The segments that have sites, each once.
+constexpr auto kSegmentsWithSites = [] {
+  std::array<uint32_t, std::size(kSites)> ids{};
+  size_t n = 0;
+  for (uint32_t id : kSiteIds) {
+    bool known = false;
+    for (size_t i = 0; i < n; ++i) known = known || ids[i] == id;
+    if (!known) ids[n++] = id;
+  }
+  return std::pair{ids, n};
+}();
+
+bool HasSites(uint32_t id) {
+  for (size_t i = 0; i < kSegmentsWithSites.second; ++i)
+    if (kSegmentsWithSites.first[i] == id) return true;
+  return false;
+}
+
 }  // namespace
 
 void CheckCodeForms(const SegmentRule& rule, const FileSegment& segment, const Delimiters& delimiters,
                     Reporter& reporter) {
-  const std::string_view id = segment.Id();
-  for (const Site& site : kSites) {
-    if (site.segment != id) continue;
-    if (site.seq != kAnyHi) {
-      CheckSite(site, site.seq, rule, segment, delimiters, reporter);
-      continue;
+  const uint32_t id = PackedId(segment.Id());
+  if (!HasSites(id)) return;
+  if (id == PackedId("HI")) {
+    // Each composite's qualifier says which set its code is of.
+    for (int seq = 1; seq < static_cast<int>(segment.elements.size()); ++seq) {
+      const std::string_view qualifier = Component(segment.Element(static_cast<size_t>(seq)), 1, delimiters.component);
+      for (size_t i = 0; i < std::size(kSites); ++i)
+        if (kSiteIds[i] == id && kSites[i].qualifier == qualifier) {
+          CheckSite(kSites[i], seq, rule, segment, delimiters, reporter);
+          break;
+        }
     }
-    for (int seq = 1; seq < static_cast<int>(segment.elements.size()); ++seq)
-      CheckSite(site, seq, rule, segment, delimiters, reporter);
+    return;
   }
+  for (size_t i = 0; i < std::size(kSites); ++i)
+    if (kSiteIds[i] == id) CheckSite(kSites[i], kSites[i].seq, rule, segment, delimiters, reporter);
 }
 
 }  // namespace slv837i::check

@@ -98,6 +98,7 @@ void ElementChecks::Report(const FindingKind& kind, const SegmentRule& rule, con
 }
 
 void ElementChecks::Check(const SegmentRule& rule, const FileSegment& segment) {
+  inIsa_ = PackedId(rule.row->id) == PackedId("ISA");
   const int defined = static_cast<int>(rule.elements.size()) - 1;
   const int present = static_cast<int>(segment.elements.size()) - 1;
   for (int seq = 1; seq <= present; ++seq) {
@@ -119,16 +120,22 @@ void ElementChecks::Check(const SegmentRule& rule, const FileSegment& segment) {
 void ElementChecks::CheckElement(const SegmentRule& rule, const FileSegment& segment, const ElementRule& element,
                                  int seq, std::string_view value) {
   const GuideElement& row = *element.row;
-  const std::string name = ElementName(rule.row->id, seq);
+  // The element's name is made only for a finding.
+  auto name = [&] { return ElementName(rule.row->id, seq); };
   if (value.empty()) {
     if (row.usage == Usage::kRequired)
-      Report(kElementMissing, rule, segment, name, "",
-             name + " (" + std::string(row.name) + ") is required but empty.");
+      Report(kElementMissing, rule, segment, name(), "",
+             name() + " (" + std::string(row.name) + ") is required but empty.");
     return;
   }
   if (row.usage == Usage::kNotUsed) {
-    Report(kElementNotUsed, rule, segment, name, value,
-           name + " (" + std::string(row.name) + ") is marked not used here but holds " + Quoted(value) + ".");
+    Report(kElementNotUsed, rule, segment, name(), value,
+           name() + " (" + std::string(row.name) + ") is marked not used here but holds " + Quoted(value) + ".");
+    return;
+  }
+  // A simple element that does not repeat, most of them, is one value.
+  if (row.maxRepeat <= 1 && !row.composite) {
+    CheckValue(rule, segment, element, seq, 0, value);
     return;
   }
   // An element that may repeat holds its repetitions separated by the repetition separator.
@@ -141,16 +148,15 @@ void ElementChecks::CheckElement(const SegmentRule& rule, const FileSegment& seg
       start = at + 1;
     }
     if (repetitions_.size() > row.maxRepeat)
-      Report(kElementRepeat, rule, segment, name, value,
-             name + " repeats " + std::to_string(repetitions_.size()) + " times; the guide allows " +
+      Report(kElementRepeat, rule, segment, name(), value,
+             name() + " repeats " + std::to_string(repetitions_.size()) + " times; the guide allows " +
                  std::to_string(row.maxRepeat) + ".");
   } else {
     repetitions_.push_back(value);
   }
-  const std::vector<std::string_view>& repetitions = repetitions_;
-  for (std::string_view repetition : repetitions) {
+  for (std::string_view repetition : repetitions_) {
     if (!row.composite) {
-      CheckValue(rule, segment, element, name, repetition);
+      CheckValue(rule, segment, element, seq, 0, repetition);
       continue;
     }
     components_.clear();
@@ -164,51 +170,52 @@ void ElementChecks::CheckElement(const SegmentRule& rule, const FileSegment& seg
     const int defined = static_cast<int>(element.components.size()) - 1;
     for (int c = 1; c <= std::max<int>(defined, static_cast<int>(components.size())); ++c) {
       const std::string_view part = c <= static_cast<int>(components.size()) ? components[c - 1] : std::string_view();
-      const std::string componentName = ElementName(rule.row->id, seq, c);
+      auto componentName = [&] { return ElementName(rule.row->id, seq, c); };
       if (c > defined || element.components[c].row == nullptr) {
         if (!part.empty())
-          Report(kElementExtra, rule, segment, componentName, part,
-                 componentName + " is past the components the guide defines for " + name + ".");
+          Report(kElementExtra, rule, segment, componentName(), part,
+                 componentName() + " is past the components the guide defines for " + name() + ".");
         continue;
       }
       const ElementRule& component = element.components[c];
       const GuideElement& crow = *component.row;
       if (part.empty()) {
         if (crow.usage == Usage::kRequired)
-          Report(kElementMissing, rule, segment, componentName, "",
-                 componentName + " (" + std::string(crow.name) + ") is required but empty.");
+          Report(kElementMissing, rule, segment, componentName(), "",
+                 componentName() + " (" + std::string(crow.name) + ") is required but empty.");
         continue;
       }
       if (crow.usage == Usage::kNotUsed) {
-        Report(kElementNotUsed, rule, segment, componentName, part,
-               componentName + " (" + std::string(crow.name) + ") is marked not used here but holds " + Quoted(part) +
+        Report(kElementNotUsed, rule, segment, componentName(), part,
+               componentName() + " (" + std::string(crow.name) + ") is marked not used here but holds " + Quoted(part) +
                    ".");
         continue;
       }
-      CheckValue(rule, segment, component, componentName, part);
+      CheckValue(rule, segment, component, seq, c, part);
     }
   }
 }
 
 void ElementChecks::CheckValue(const SegmentRule& rule, const FileSegment& segment, const ElementRule& element,
-                               const std::string& name, std::string_view value) {
+                               int seq, int component, std::string_view value) {
   const GuideElement& row = *element.row;
+  const auto name = [&] { return ElementName(rule.row->id, seq, component); };
   // Characters: printable ASCII only, and no delimiter (a repetition separator where the element
   // does not repeat). The ISA names the delimiters themselves.
-  const bool isa = rule.row->id == "ISA";
+  const bool isa = inIsa_;
   for (char c : value) {
     if (isa) break;
     const unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 || u > 0x7E || c == delimiters_.repetition) {
-      Report(kElementCharacters, rule, segment, name, value,
-             name + " holds a character outside the X12 character set or a delimiter (" +
+      Report(kElementCharacters, rule, segment, name(), value,
+             name() + " holds a character outside the X12 character set or a delimiter (" +
                  (u >= 0x20 && u <= 0x7E ? "'" + std::string(1, c) + "'" : "byte " + std::to_string(u)) + ").");
       return;
     }
   }
   size_t length = value.size();
   bool form = true;
-  std::string expected;
+  const char* expected = "";
   switch (row.type) {
     case ElementType::kAN:
     case ElementType::kID:
@@ -216,6 +223,11 @@ void ElementChecks::CheckValue(const SegmentRule& rule, const FileSegment& segme
       // be blanks only.
       form = isa || value.find_first_not_of(' ') != std::string_view::npos;
       expected = "a text that is not blanks only";
+      // Blanks may lead a text but not trail it.
+      if (form && !isa && value.back() == ' ') {
+        Report(kElementSpaces, rule, segment, name(), value, name() + " " + Quoted(value) + " ends in a blank.");
+        return;
+      }
       break;
     case ElementType::kDT:
       form = row.maxLength == 6 ? AllDigits(value) && value.size() == 6 && IsCalendarDate("20" + std::string(value))
@@ -237,25 +249,25 @@ void ElementChecks::CheckValue(const SegmentRule& rule, const FileSegment& segme
       break;
   }
   if (!form) {
-    Report(kElementType, rule, segment, name, value, name + " " + Quoted(value) + " is not " + expected + ".");
+    Report(kElementType, rule, segment, name(), value, name() + " " + Quoted(value) + " is not " + expected + ".");
     return;
   }
   if (length < row.minLength)
-    Report(kElementTooShort, rule, segment, name, value,
-           name + " " + Quoted(value) + " is shorter than the " + std::to_string(row.minLength) +
+    Report(kElementTooShort, rule, segment, name(), value,
+           name() + " " + Quoted(value) + " is shorter than the " + std::to_string(row.minLength) +
                " characters the guide requires.");
   else if (length > row.maxLength)
-    Report(kElementTooLong, rule, segment, name, value,
-           name + " is " + std::to_string(length) + " characters long; the guide allows at most " +
+    Report(kElementTooLong, rule, segment, name(), value,
+           name() + " is " + std::to_string(length) + " characters long; the guide allows at most " +
                std::to_string(row.maxLength) + ".");
   if (element.codes != nullptr && !element.codes->Has(value))
-    Report(kElementCode, rule, segment, name, value,
-           name + " " + Quoted(value) + " is not one of the codes the guide allows here (" + element.codes->Sample() +
+    Report(kElementCode, rule, segment, name(), value,
+           name() + " " + Quoted(value) + " is not one of the codes the guide allows here (" + element.codes->Sample() +
                ").");
   if (element.compiledPattern != nullptr &&
       !std::regex_match(value.begin(), value.end(), *element.compiledPattern))
-    Report(kElementCode, rule, segment, name, value,
-           name + " " + Quoted(value) + " does not have the form the guide requires here (" +
+    Report(kElementCode, rule, segment, name(), value,
+           name() + " " + Quoted(value) + " does not have the form the guide requires here (" +
                std::string(element.pattern) + ").");
 }
 
@@ -266,31 +278,29 @@ void ElementChecks::CheckConditions(const SegmentRule& rule, const FileSegment& 
     const bool firstPresent = IsPresent(segment, condition.seqs.front());
     const int others = count - (firstPresent ? 1 : 0);
     const int n = static_cast<int>(condition.seqs.size());
+    bool broken = false;
+    switch (condition.kind) {
+      case 'P': broken = count != 0 && count != n; break;
+      case 'R': broken = count == 0; break;
+      case 'E': broken = count > 1; break;
+      case 'C': broken = firstPresent && others != n - 1; break;
+      case 'L': broken = firstPresent && others == 0; break;
+    }
+    if (!broken) continue;
     std::string names;
     for (size_t i = 0; i < condition.seqs.size(); ++i)
       names += (i == 0 ? "" : i + 1 == condition.seqs.size() ? " and " : ", ") +
                ElementName(rule.row->id, condition.seqs[i]);
     const std::string first = ElementName(rule.row->id, condition.seqs.front());
-    std::string broken;
+    std::string message;
     switch (condition.kind) {
-      case 'P':
-        if (count != 0 && count != n) broken = names + " go together: either all or none of them.";
-        break;
-      case 'R':
-        if (count == 0) broken = "At least one of " + names + " is required.";
-        break;
-      case 'E':
-        if (count > 1) broken = "Only one of " + names + " may be present.";
-        break;
-      case 'C':
-        if (firstPresent && others != n - 1) broken = "With " + first + " present, all of " + names + " are required.";
-        break;
-      case 'L':
-        if (firstPresent && others == 0) broken = "With " + first + " present, one of the others of " + names + " is required.";
-        break;
+      case 'P': message = names + " go together: either all or none of them."; break;
+      case 'R': message = "At least one of " + names + " is required."; break;
+      case 'E': message = "Only one of " + names + " may be present."; break;
+      case 'C': message = "With " + first + " present, all of " + names + " are required."; break;
+      case 'L': message = "With " + first + " present, one of the others of " + names + " is required."; break;
     }
-    if (!broken.empty())
-      Report(kCondition, rule, segment, ElementName(rule.row->id, condition.seqs.front()), condition.text, broken);
+    Report(kCondition, rule, segment, first, condition.text, message);
   }
 }
 

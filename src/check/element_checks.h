@@ -28,8 +28,8 @@ class ElementChecks {
  private:
   void CheckElement(const SegmentRule& rule, const FileSegment& segment, const ElementRule& element, int seq,
                     std::string_view value);
-  void CheckValue(const SegmentRule& rule, const FileSegment& segment, const ElementRule& element,
-                  const std::string& name, std::string_view value);
+  void CheckValue(const SegmentRule& rule, const FileSegment& segment, const ElementRule& element, int seq,
+                  int component, std::string_view value);
   void CheckConditions(const SegmentRule& rule, const FileSegment& segment);
   void Report(const FindingKind& kind, const SegmentRule& rule, const FileSegment& segment, std::string element,
               std::string_view value, std::string message);
@@ -38,6 +38,7 @@ class ElementChecks {
   Reporter& reporter_;
   std::vector<std::string_view> repetitions_;
   std::vector<std::string_view> components_;
+  bool inIsa_ = false;  // the segment checked is the ISA
 };
 
 }  // namespace slv837i::check

@@ -37,6 +37,7 @@ inline constexpr FindingKind kElementTooShort{"ELE-TOO-SHORT", Severity::kError}
 inline constexpr FindingKind kElementTooLong{"ELE-TOO-LONG", Severity::kError};
 inline constexpr FindingKind kElementType{"ELE-TYPE", Severity::kError};
 inline constexpr FindingKind kElementCharacters{"ELE-CHARACTERS", Severity::kError};
+inline constexpr FindingKind kElementSpaces{"ELE-SPACES", Severity::kError};
 inline constexpr FindingKind kElementCode{"ELE-CODE", Severity::kError};
 inline constexpr FindingKind kElementRepeat{"ELE-REPEAT", Severity::kError};
 inline constexpr FindingKind kCondition{"ELE-CONDITION", Severity::kError};
@@ -49,6 +50,7 @@ inline constexpr FindingKind kDuplicateSet{"ENV-DUPLICATE-ST", Severity::kError}
 inline constexpr FindingKind kHlNumber{"HL-NUMBER", Severity::kError};
 inline constexpr FindingKind kHlParent{"HL-PARENT", Severity::kError};
 inline constexpr FindingKind kHlChild{"HL-CHILD", Severity::kError};
+inline constexpr FindingKind kLineNumber{"LX-NUMBER", Severity::kError};
 // Balancing.
 inline constexpr FindingKind kClaimBalance{"BAL-CLAIM", Severity::kError};
 inline constexpr FindingKind kPayerBalance{"BAL-PAYER", Severity::kError};
@@ -59,6 +61,7 @@ inline constexpr FindingKind kNpi{"ID-NPI", Severity::kError};
 inline constexpr FindingKind kTaxonomy{"ID-TAXONOMY", Severity::kError};
 inline constexpr FindingKind kZip{"ID-ZIP", Severity::kError};
 inline constexpr FindingKind kTaxId{"ID-TAX-ID", Severity::kError};
+inline constexpr FindingKind kState{"ID-STATE", Severity::kError};
 // Dates.
 inline constexpr FindingKind kDate{"DATE-INVALID", Severity::kError};
 inline constexpr FindingKind kDateRange{"DATE-RANGE", Severity::kError};

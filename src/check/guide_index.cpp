@@ -47,6 +47,15 @@ Guide::Guide() {
     if (row.parent.empty()) Place(row, &root_);
   FindFirst(root_);
   for (LoopRule& loop : loops_) FindFirst(loop);
+  SetStartIds(root_);
+  for (LoopRule& loop : loops_) SetStartIds(loop);
+}
+
+void Guide::SetStartIds(LoopRule& loop) {
+  for (LoopChild& child : loop.children) {
+    const SegmentRule* start = child.segment != nullptr ? child.segment : child.loop->first;
+    child.startId = start == nullptr ? 0 : PackedId(start->row->id);
+  }
 }
 
 void Guide::BuildSegments() {

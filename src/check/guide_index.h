@@ -3,6 +3,7 @@
 // from its siblings, and the code lists. Built once per checker from the constant tables.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -58,6 +59,13 @@ struct SegmentRule {
 
 struct LoopRule;
 
+// A segment identifier (two or three characters) as one number, for quick comparison.
+constexpr uint32_t PackedId(std::string_view id) {
+  uint32_t packed = static_cast<uint32_t>(id.size()) << 24;
+  for (size_t i = 0; i < id.size() && i < 3; ++i) packed |= static_cast<uint32_t>(static_cast<unsigned char>(id[i])) << (8 * i);
+  return id.size() > 3 ? 0xFFFFFFFF : packed;
+}
+
 // A segment or a sub-loop of a loop, in the loop's order.
 struct LoopChild {
   int pos;
@@ -65,6 +73,8 @@ struct LoopChild {
   const LoopRule* loop = nullptr;
   // A hierarchical level (HL loop) follows the HL tree, not the loop's order.
   bool anyOrder = false;
+  // The identifier of the segment that the child starts with (set once the guide is built).
+  uint32_t startId = 0;
 };
 
 // One placement of a loop (loop 2300 has two: under 2000B and under 2000C).
@@ -103,6 +113,7 @@ class Guide {
   void Place(const GuideLoop& row, const LoopRule* parent);
   LoopRule& AddPlacement(const GuideLoop& row, const LoopRule* parent);
   void FindFirst(LoopRule& loop);
+  static void SetStartIds(LoopRule& loop);
 
   std::map<std::string_view, CodeSet> lists_;
   std::map<std::string_view, CodeSet> external_;

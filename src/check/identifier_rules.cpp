@@ -88,12 +88,16 @@ void CheckIdentifiers(const SegmentRule& rule, const FileSegment& segment, Repor
                  "\" is not a provider taxonomy code: ten characters, three digits first and \"X\" last, not a "
                  "placeholder.",
              reporter);
-  } else if (id == "N4") {
-    // A US address (no country) takes a ZIP code of 5 or 9 digits; where the guide asks for the
-    // 9 digits, its own pattern says so.
+  } else if (id == "N4" && segment.Element(4).empty()) {
+    // A US address (no country) has its state and a ZIP code of 5 or 9 digits; where the guide
+    // asks for the 9 digits, its own pattern says so.
     const std::string_view zip = segment.Element(3);
     const bool patterned = rule.elements.size() > 3 && rule.elements[3].compiledPattern != nullptr;
-    if (!zip.empty() && segment.Element(4).empty() && !patterned && !((zip.size() == 5 || zip.size() == 9) && AllDigits(zip)))
+    if (segment.Element(2).empty())
+      Report(kState, rule, segment, 2, "", "A US address needs its state (N402).", reporter);
+    if (zip.empty())
+      Report(kZip, rule, segment, 3, "", "A US address needs its ZIP code (N403).", reporter);
+    else if (!patterned && !((zip.size() == 5 || zip.size() == 9) && AllDigits(zip)))
       Report(kZip, rule, segment, 3, zip,
              "The ZIP code \"" + std::string(zip.substr(0, 40)) + "\" of a US address is not 5 or 9 digits.", reporter);
   }

@@ -163,31 +163,59 @@ bool InterchangeReader::Next(FileSegment& segment) {
   segment.text.clear();
   if (!pending_.empty()) {
     segment.text.swap(pending_);
-  } else {
-    // Line breaks between segments (one segment a line) are not part of any segment.
-    int c = NextByte();
-    while (IsLineBreak(c)) c = NextByte();
-    if (c == -1) return false;
-    for (; c != delimiters_.segment; c = NextByte()) {
-      if (c == -1)
-        throw UnreadableInterchange("truncated: the file ends inside segment " + std::to_string(segments_ + 1) +
-                                    ", which has no segment terminator '" + std::string(1, delimiters_.segment) + "'");
-      if (IsBinary(c))
-        throw UnreadableInterchange("binary data: byte " + ByteText(c) + " at byte " +
-                                    std::to_string(offset_ + static_cast<int64_t>(at_)) + " (segment " +
-                                    std::to_string(segments_ + 1) + ")");
-      if (segment.text.size() == kLongestSegment)
-        throw UnreadableInterchange("segment " + std::to_string(segments_ + 1) +
-                                    " is longer than a megabyte: the file has no segment terminator '" +
-                                    std::string(1, delimiters_.segment) + "' where one should be");
-      segment.text += static_cast<char>(c);
-    }
-    // A terminating line feed may follow a carriage return that ends the segment's text.
-    if (delimiters_.segment == '\n' && !segment.text.empty() && segment.text.back() == '\r') segment.text.pop_back();
+  } else if (!ReadSegment(segment.text)) {
+    return false;
   }
   segment.number = ++segments_;
   Split(segment.text, delimiters_.element, segment.elements);
   return true;
+}
+
+bool InterchangeReader::ReadSegment(std::string& text) {
+  bool started = false;
+  for (;;) {
+    if (at_ == end_) {
+      Fill();
+      if (end_ == 0) {
+        if (!started) return false;
+        throw UnreadableInterchange("truncated: the file ends inside segment " + std::to_string(segments_ + 1) +
+                                    ", which has no segment terminator '" + std::string(1, delimiters_.segment) + "'");
+      }
+    }
+    // Up to the terminator, or the end of what is buffered: runs of ordinary bytes are copied at
+    // once; line breaks are dropped (or, where a line break is the terminator, skipped before a
+    // segment); anything binary stops the reading.
+    const char* const data = buffer_.data();
+    const char* stop = static_cast<const char*>(std::memchr(data + at_, delimiters_.segment, end_ - at_));
+    const size_t until = stop == nullptr ? end_ : static_cast<size_t>(stop - data);
+    size_t run = at_;
+    for (size_t i = at_; i < until; ++i) {
+      const unsigned char c = static_cast<unsigned char>(data[i]);
+      if (c >= 0x20 && c != 0x7F) continue;
+      text.append(data + run, i - run);
+      run = i + 1;
+      if (IsLineBreak(c)) {
+        if (!dropLineBreaks_ && started) text += static_cast<char>(c);
+        continue;
+      }
+      throw UnreadableInterchange("binary data: byte " + ByteText(c) + " at byte " +
+                                  std::to_string(offset_ + static_cast<int64_t>(i)) + " (segment " +
+                                  std::to_string(segments_ + 1) + ")");
+    }
+    text.append(data + run, until - run);
+    started = started || !text.empty();
+    if (text.size() > kLongestSegment)
+      throw UnreadableInterchange("segment " + std::to_string(segments_ + 1) +
+                                  " is longer than a megabyte: the file has no segment terminator '" +
+                                  std::string(1, delimiters_.segment) + "' where one should be");
+    at_ = until;
+    if (stop == nullptr) continue;
+    ++at_;  // past the terminator
+    if (!started && !dropLineBreaks_) continue;  // an empty line where a line break ends segments
+    // A terminating line feed may follow a carriage return that ends the segment's text.
+    if (delimiters_.segment == '\n' && !text.empty() && text.back() == '\r') text.pop_back();
+    return true;
+  }
 }
 
 void InterchangeReader::Components(std::string_view element, std::vector<std::string_view>& components) const {

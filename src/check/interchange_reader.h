@@ -76,6 +76,8 @@ class InterchangeReader {
   // -1 at the end.
   int NextByte();
   void Fill();
+  // The next segment's text, without its terminator; false at the end of the file.
+  bool ReadSegment(std::string& text);
 
   std::unique_ptr<ByteSource> source_;
   std::vector<char> buffer_;

@@ -59,11 +59,16 @@ bool LoopWalker::Starts(const LoopChild& child, const FileSegment& segment) cons
 }
 
 bool LoopWalker::Find(const FileSegment& segment, bool forward, Match& match) const {
+  const uint32_t id = PackedId(segment.Id());
   for (size_t d = depth_; d-- > 0;) {
     const OpenLoop& open = stack_[d];
     const std::vector<LoopChild>& children = open.rule->children;
-    for (size_t i = 0; i < children.size(); ++i) {
+    // A loop's first segment starts the loop: met again, it starts another one (its parent is
+    // searched for that), never a repetition inside this one.
+    const size_t from = d > 0 && !children.empty() && children.front().segment != nullptr ? 1 : 0;
+    for (size_t i = from; i < children.size(); ++i) {
       const LoopChild& child = children[i];
+      if (child.startId != id) continue;
       const bool eligible = forward ? child.anyOrder || child.pos >= open.pos : !child.anyOrder && child.pos < open.pos;
       if (eligible && Starts(child, segment)) {
         match = {d, i};

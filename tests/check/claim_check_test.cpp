@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"TooOften", "REF*EA", "REF*EA*AGAIN", true, "SEG-MAX-USE", "2300", ""},
         Fault{"RequiredLoopMissing", "NM1*PR", "", false, "LOOP-MISSING", "2000B", ""},
         Fault{"LoopTooOften", "DMG*", "NM1*IL*1*DOE*JANE****MI*W1", true, "LOOP-REPEAT", "2010BA", ""},
+        Fault{"LoopStartedTwice", "NM1*71", "NM1*71*1*JONES*ROBERT****XX*1306849450", true, "LOOP-REPEAT", "2310A", ""},
+        Fault{"LineNumbersSkipped", "LX*2", "LX*5", false, "LX-NUMBER", "2400", "LX01"},
         // Elements.
         Fault{"ElementMissing", "CLM*ACC1", "CLM*ACC1****13:A:1**A*Y*Y", false, "ELE-MISSING", "2300", "CLM02"},
         Fault{"ElementNotUsed", "NM1*85", "NM1*85*2*LAKESIDE HOSPITAL*JOHN****XX*1234567893", false, "ELE-NOT-USED",
@@ -152,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ComponentMissing", "CLM*ACC1", "CLM*ACC1*150***:A:1**A*Y*Y", false, "ELE-MISSING", "2300", "CLM05-1"},
         Fault{"PairedElementsApart", "NM1*71", "NM1*71*1*JONES*ROBERT****XX", false, "ELE-CONDITION", "2310A",
               "NM108"},
+        Fault{"TrailingBlank", "N3*45", "N3*45 ELM ST ", false, "ELE-SPACES", "2010BA", "N301"},
         Fault{"RepetitionSeparatorInAName", "N3*45", "N3*45]ELM ST", false, "ELE-CHARACTERS", "2010BA", "N301"},
         // External codes, for their form.
         Fault{"RevenueCodeOfThreeDigits", "SV2*0450", "SV2*450*HC:99283*100*UN*1", false, "CODE-FORM", "2400", "SV201"},
@@ -167,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
               "NM109"},
         Fault{"PlaceholderTaxonomy", "PRV*BI", "PRV*BI*PXC*XXXXXXXXXX", false, "ID-TAXONOMY", "2000A", "PRV03"},
         Fault{"ZipOfFourDigits", "N4*MADISON*WI*53704", "N4*MADISON*WI*5370", false, "ID-ZIP", "2010BA", "N403"},
+        Fault{"StateMissing", "N4*MADISON*WI*53704", "N4*MADISON**53704", false, "ID-STATE", "2010BA", "N402"},
         Fault{"TaxIdWithAHyphen", "REF*EI", "REF*EI*39-1234567", false, "ID-TAX-ID", "2010AA", "REF02"},
         // Dates.
         Fault{"NoSuchDay", "DTP*472*D8*20261201", "DTP*472*D8*20261131", false, "DATE-INVALID", "2400", "DTP03"},
