@@ -13,7 +13,28 @@ void CodeSet::Seal() {
   codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
 }
 
-bool CodeSet::Has(std::string_view code) const { return std::binary_search(codes_.begin(), codes_.end(), code); }
+namespace {
+
+// Byte by byte: the codes are a few characters long, shorter than a call to compare them costs.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool CodeSet::Has(std::string_view code) const {
+  // Most lists hold a few codes: looked through; the long ones (countries, states) searched.
+  constexpr size_t kShortList = 16;
+  if (codes_.size() <= kShortList) {
+    for (std::string_view known : codes_)
+      if (SameText(known, code)) return true;
+    return false;
+  }
+  return std::binary_search(codes_.begin(), codes_.end(), code);
+}
 
 std::string CodeSet::Sample() const {
   constexpr size_t kShown = 8;

@@ -43,7 +43,7 @@ bool LoopWalker::InLoop(std::string_view id) const {
 }
 
 bool LoopWalker::Matches(const SegmentRule& rule, const FileSegment& segment) const {
-  if (rule.row->id != segment.Id()) return false;
+  // (Called for rules of the segment's identifier only: Find compares the identifiers first.)
   if (rule.keySeq == 0) return true;
   std::string_view key = segment.Element(rule.keySeq);
   if (rule.keyComponent != 0) {

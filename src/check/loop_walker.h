@@ -47,6 +47,8 @@ class LoopWalker {
     size_t child;
   };
 
+  // Whether the child starts with the segment, given that it starts with a segment of its
+  // identifier: its qualifier, if it has one, accepts the segment's.
   bool Starts(const LoopChild& child, const FileSegment& segment) const;
   bool Matches(const SegmentRule& rule, const FileSegment& segment) const;
   bool Find(const FileSegment& segment, bool forward, Match& match) const;
