@@ -16,6 +16,7 @@
 
 #include "check/check_report.h"
 #include "cli/line_reader.h"
+#include "cli/signal_guard.h"
 #include "core/assign_distinct.h"
 #include "core/output_file.h"
 #include "core/run_error.h"
@@ -59,9 +60,10 @@ long FirstBadLine(std::FILE* run) {
   return lines.Failed() ? -1 : 0;
 }
 
-// Reads the messages the last call queued: prints the errors (number 3) to standard error and
-// remembers that there were some. Returns the texts of all the messages.
-std::vector<std::string> Collect(Format_Class& format, bool& anyError) {
+// Reads the messages the last call queued: prints the errors (number 3) to standard error, with
+// the number of the run's line that the call sent (0: none), and remembers that there were some.
+// Returns the texts of all the messages.
+std::vector<std::string> Collect(Format_Class& format, bool& anyError, long line = 0) {
   std::vector<std::string> texts;
   for (int32_t i = 1;; ++i) {
     std::string message = format.GetAMessage(i);
@@ -70,7 +72,7 @@ std::vector<std::string> Collect(Format_Class& format, bool& anyError) {
     std::string text = message.substr(4);
     if (text.ends_with("//")) text.resize(text.size() - 2);
     if (error) {
-      std::cerr << text << '\n';
+      std::cerr << "slv837i: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << text << '\n';
       anyError = true;
     }
     texts.push_back(std::move(text));
@@ -89,13 +91,13 @@ long ClaimCount(const std::vector<std::string>& replies) {
 
 // The first record reports that the claim file or the log could not be created: the run cannot
 // go on. Names the file. (The component goes on without a log; a batch run does not.)
-bool ReportFatal(const std::vector<std::string>& messages, const FormatOptions& options) {
+bool ReportFatal(const std::vector<std::string>& messages, const FormatOptions& options, long line) {
   for (const std::string& message : messages) {
     const bool claimFile = message.find(" OpenASCIIout()") != std::string::npos;
     const bool log = message.find(" OpenLog()") != std::string::npos;
     if (!claimFile && !log) continue;
-    std::cerr << "slv837i format: stopped: the " << (claimFile ? "claim file " : "log ") << options.outDir << "/"
-              << (claimFile ? options.fileName : kLogName) << " cannot be created\n";
+    std::cerr << "slv837i: line " << line << ": stopped: the " << (claimFile ? "claim file " : "log ")
+              << options.outDir << "/" << (claimFile ? options.fileName : kLogName) << " cannot be created\n";
     return true;
   }
   return false;
@@ -204,18 +206,20 @@ std::string CheckOptions(const FormatOptions& options) {
 int Format(const FormatOptions& options) {
   File run = OpenRun(options.runPath);
   if (!run) {
-    std::cerr << "slv837i format: cannot read " << options.runPath << '\n';
+    std::cerr << "slv837i: cannot read " << options.runPath << '\n';
     return 2;
   }
   if (long bad = FirstBadLine(run.get()); bad != 0) {
-    if (bad < 0) std::cerr << "slv837i format: reading " << options.runPath << " failed\n";
-    else std::cerr << "slv837i format: line " << bad << " of " << options.runPath
-                   << " is not a record (the record key, a TAB, the record)\n";
+    if (bad < 0) std::cerr << "slv837i: reading " << options.runPath << " failed\n";
+    else std::cerr << "slv837i: line " << bad << ": not a record (the record key, a TAB, the record)\n";
     return 2;
   }
   std::rewind(run.get());
 
   const auto started = std::chrono::steady_clock::now();
+  const std::string claimFile = options.outDir + "/" + options.fileName;
+  // A run stopped by a signal removes its temporaries and ends by that signal.
+  SignalGuard signals(claimFile + ".tmp-", claimFile);
   Format_Class format;
   if (options.now)
     format.FixClock(options.now->date.year, options.now->date.month, options.now->date.day, options.now->hour,
@@ -234,22 +238,24 @@ int Format(const FormatOptions& options) {
   if (!options.printer.empty()) send("7", options.printer);
 
   Progress progress;
-  long records = 0;
+  long records = 0, lineNumber = 0;
   LineReader lines(run.get());
   std::string_view line;
   std::string key, record;
   while (lines.Next(line)) {
+    ++lineNumber;
     if (Skipped(line)) continue;
     const size_t tab = line.find('\t');
     AssignDistinct(key, line.substr(0, tab));
     AssignDistinct(record, line.substr(tab + 1));
     format.FormatRecord(key, record);
-    const std::vector<std::string> messages = Collect(format, anyError);
+    const std::vector<std::string> messages = Collect(format, anyError, lineNumber);
     progress.Record(++records);
     if (records == 1) {
-      if (ReportFatal(messages, options)) {
+      // The run ends here: the claim file's temporary goes with the formatter, and whatever an
+      // earlier run left under its name stays.
+      if (ReportFatal(messages, options, lineNumber)) {
         progress.Done();
-        format.ProcessEndOfFile();
         return 1;
       }
       // The first record opens the log at level 2; the level asked for holds from here on.
@@ -258,7 +264,7 @@ int Format(const FormatOptions& options) {
   }
   progress.Done();
   if (lines.Failed()) {
-    std::cerr << "slv837i format: reading " << options.runPath << " failed\n";
+    std::cerr << "slv837i: reading " << options.runPath << " failed\n";
     anyError = true;
   }
 
@@ -266,14 +272,13 @@ int Format(const FormatOptions& options) {
   Collect(format, anyError);
   format.ProcessFormattedRecords();
   Collect(format, anyError);
-  const std::string claimFile = options.outDir + "/" + options.fileName;
   const bool written = std::filesystem::is_regular_file(claimFile);
   const long claims = written ? ClaimCount(send("HOW_MANY_CLAIMS", "")) : 0;
   check::CheckTotals checked;
   std::string checkedNote;
   if (options.check && written) {
     if (std::string problem = CheckClaimFile(claimFile, checked); !problem.empty()) {
-      std::cerr << "slv837i format: the claim check failed: " << problem << '\n';
+      std::cerr << "slv837i: the claim check failed: " << problem << '\n';
       anyError = true;
     } else {
       checkedNote = " (" + std::to_string(checked.claimsWithErrors) + " claims with errors)";

@@ -110,7 +110,7 @@ constexpr const char* kReportUsage =
     "  --now            fixes the report date\n"
     "\n"
     "Exit status: 0 when the report was made, 1 when it could not be (the reason goes to standard\n"
-    "error), 2 for unusable arguments.\n";
+    "error), 2 for unusable arguments or a file that is not a claim file (no report is written).\n";
 
 constexpr const char* kCheckUsage =
     "usage: slv837i check FILE... [--json]\n"

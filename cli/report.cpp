@@ -4,13 +4,35 @@
 
 #include <iostream>
 
+#include "check/interchange_reader.h"
 #include "core/clock.h"
 #include "core/version.h"
 #include "report/print_summary.h"
 
 namespace slv837i::cli {
 
+namespace {
+
+// "" when the file reads as an interchange to its end; otherwise why it is no claim file.
+std::string NotAClaimFile(const std::string& path) {
+  try {
+    check::InterchangeReader reader(check::FileSource(path));
+    check::FileSegment segment;
+    while (reader.Next(segment)) {
+    }
+    return "";
+  } catch (const check::UnreadableInterchange& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
+
 int Report(const std::string& claimFile, const std::optional<DateTime>& now, const std::string& printer) {
+  if (std::string reason = NotAClaimFile(claimFile); !reason.empty()) {
+    std::cerr << "slv837i: " << claimFile << " is not a claim file: " << reason << '\n';
+    return 2;
+  }
   Diagnostics diag(std::string(kComponentName) + ".Dll");
   Clock clock;
   if (now) clock.Fix(*now);
@@ -19,7 +41,7 @@ int Report(const std::string& claimFile, const std::optional<DateTime>& now, con
     bool found = false;
     for (const std::string& name : printers.DeviceNames()) found = found || name == printer;
     if (!found) {
-      std::cerr << "slv837i report: no printer queue named " << printer << '\n';
+      std::cerr << "slv837i: " << UnknownPrinterText(printer, printers.DeviceNames()) << '\n';
       return 1;
     }
   }

@@ -37,6 +37,8 @@ int16_t FormatRun::ProcessEndOfFile() {
       }
     }
     if (!stepFailed) status = std::max(status, CloseASCIIout(run, run.LastTop.submitter.sOutputOption()));
+    // A claim file that could not be finished never takes the claim file's name.
+    if (status == 3) NoteEarlierClaimFile();
 
     if (queue.GetNextEntryNr() > 1) {
       run.WriteLog("ProcessEndOfFile:  Had extra messages in error array");

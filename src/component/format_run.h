@@ -80,13 +80,19 @@ class FormatRun {
   int16_t KeyUser(const std::string& sMsg);
   int16_t KeyVersion(const std::string& sMsg);
   int16_t KeyHowManyClaims(const std::string& sMsg);
-  void SelectPrinter(const std::string& sMsg);
+  // Chooses the printer queue of that name; false when there is none.
+  bool SelectPrinter(const std::string& sMsg);
   void ChooseReport(const std::string& sMsg);
   void OpenDatabase(const std::string& sMsg);
 
   int16_t DispatchRecord(std::string_view recordType, const std::string& sRec);
   int16_t FormatRecordError(const std::string& strKey);
-  bool RefuseNegativeBatchNumber(const std::string& strKey);
+  bool RefuseBatchNumber(const std::string& strKey);
+  // When the claim file's name holds a file already (an earlier run's), says that it stays as it
+  // was (message 3): for the failures that end a run before its claim file is complete.
+  void NoteEarlierClaimFile();
+
+  bool claimFileStarted_ = false;  // the claim file was started (or could not be)
 
   std::vector<std::string_view> keyFields_;  // the fields of the current record key
 };

@@ -71,6 +71,15 @@ int16_t FormatRun::KeyOutputPath(const std::string& sMsg) {
 
 int16_t FormatRun::KeyOutputFile(const std::string& sMsg) {
   if (!HaveOutputPath()) return 3;
+  // The claim file is a file of the output folder: a name that leaves it or names none is
+  // refused, as if it had not been sent.
+  if (sMsg.empty() || sMsg == "." || sMsg == ".." || sMsg.find('/') != std::string::npos ||
+      sMsg.find('\0') != std::string::npos) {
+    run.diag.AddToMessageArray(MessageQueue::kError, "The claim file name \"" + sMsg +
+                                                         "\" is not a plain file name of the output folder:"
+                                                         " no claim file name is set");
+    return 1;
+  }
   run.gsASCIIFilenm = run.gsOutputPath + "/" + sMsg;
   return 0;
 }
@@ -91,8 +100,9 @@ int16_t FormatRun::KeyOffsets(const std::string& sMsg) {
 }
 
 int16_t FormatRun::KeyPrinter(const std::string& sMsg) {
-  SelectPrinter(sMsg);
-  return 0;
+  if (SelectPrinter(sMsg) || sMsg.empty()) return 0;
+  run.diag.AddToMessageArray(MessageQueue::kError, UnknownPrinterText(sMsg, printers->DeviceNames()));
+  return 1;
 }
 
 int16_t FormatRun::KeyListReports(const std::string&) {
@@ -166,15 +176,16 @@ int16_t FormatRun::KeyTestClaims(const std::string& sMsg) {
   return 0;
 }
 
-void FormatRun::SelectPrinter(const std::string& sMsg) {
+bool FormatRun::SelectPrinter(const std::string& sMsg) {
   run.gsSelectedPrinter = sMsg;
-  if (sMsg.empty()) return;
+  if (sMsg.empty()) return false;
   for (const std::string& name : printers->DeviceNames()) {
     if (name == sMsg) {
       currentPrinter = name;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void FormatRun::ChooseReport(const std::string& sMsg) {

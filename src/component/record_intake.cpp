@@ -1,11 +1,14 @@
 // FormatRecord: one call per input record. Counts it, opens the claim file and the log on the
 // first record, honours the test-claim window, and dispatches on the record type of its key.
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "component/format_run.h"
 #include "component/record_actions.h"
 #include "core/number_text.h"
 #include "records/split_fields.h"
+#include "records/text_helpers.h"
 #include "x12/segment_writer.h"
 
 namespace slv837i {
@@ -33,8 +36,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     if (firstRecord) {
       if (!HaveASCIIFilenm()) return 1;
       HereIsAMessage("5", "2");
-      if (RefuseNegativeBatchNumber(strKey)) return 3;
-      if (OpenASCIIout(run) == 3) return 3;
+      if (RefuseBatchNumber(strKey)) return 3;
     }
 
     LogFile& log = run.diag.log;
@@ -56,6 +58,16 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
       if (recordType != "1000") {
         run.diag.AddToMessageArray(MessageQueue::kError, "1st Record was not Practice Info (type:1000)");
         run.diag.AddToMessageArray(MessageQueue::kError, "Please call support for help");
+        NoteEarlierClaimFile();
+        return 3;
+      }
+    }
+    // The claim file is started by the first record that passes the first record's checks, so
+    // that a run refused at its start starts none.
+    if (!claimFileStarted_) {
+      claimFileStarted_ = true;
+      if (OpenASCIIout(run) == 3) {
+        NoteEarlierClaimFile();
         return 3;
       }
     }
@@ -78,18 +90,30 @@ int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string
   return action->isParser && status == 3 ? 1 : status;
 }
 
-// Control numbers are built from the batch number of the first record's key; one below 0 would
-// make them negative. Such a run is refused before its claim file is started, and the next record
-// is again taken as the first.
-bool FormatRun::RefuseNegativeBatchNumber(const std::string& strKey) {
+// Control numbers are built from the batch number of the first record's key, a 16-bit number: one
+// that is not a whole number from 0 to 32767 would make them wrong or stop the run. Such a run is
+// refused before its claim file is started, and the next record is again taken as the first.
+bool FormatRun::RefuseBatchNumber(const std::string& strKey) {
   std::vector<std::string> fields;
   SplitFields(strKey, fields);
-  if (fields.size() <= kKeyBatchNumber || std::nearbyint(Val(fields[kKeyBatchNumber])) >= 0) return false;
+  if (fields.size() <= kKeyBatchNumber) return false;  // a short key takes the error path
+  const std::string_view batch = Trim(fields[kKeyBatchNumber]);
+  const bool wholeNumber = !batch.empty() && batch.size() <= 5 && batch.find_first_not_of("0123456789") == std::string_view::npos;
+  if (wholeNumber && std::stol(std::string(batch)) <= 32767) return false;
   run.diag.AddToMessageArray(MessageQueue::kError, "Batch number " + fields[kKeyBatchNumber] +
-                                                       " of the record key is below 0: no claim file is started");
-  run.WriteLog("Batch number " + fields[kKeyBatchNumber] + " is below 0, record refused");
+                                                       " of the record key is not a whole number from 0 to 32767:"
+                                                       " no claim file is started");
+  run.WriteLog("Batch number " + fields[kKeyBatchNumber] + " is not a whole number from 0 to 32767, record refused");
+  NoteEarlierClaimFile();
   run.glRecordCount = 0;
   return true;
+}
+
+void FormatRun::NoteEarlierClaimFile() {
+  std::error_code ignored;
+  if (run.gsASCIIFilenm == "?" || !std::filesystem::is_regular_file(run.gsASCIIFilenm, ignored)) return;
+  run.diag.AddToMessageArray(MessageQueue::kError,
+                             run.gsASCIIFilenm + " still holds the claim file of an earlier run: it was left as it was");
 }
 
 // The second message of the error path: which record failed, with its key.

@@ -4,6 +4,8 @@
 // Files hold patients' data: they are created readable and writable by the owner only, and never
 // through a symbolic link. A temporary file is created under a unique name of its own (beside the
 // file it will become) and is removed when the object ends, unless it was renamed into place.
+// While it is written, a temporary is locked (flock) by its writer, from before it has a name: a
+// temporary nobody holds is one a run left behind, which the next run removes.
 #pragma once
 
 #include <string>
@@ -29,6 +31,8 @@ class OutputFile {
   const std::string& Path() const { return path_; }
 
   void Append(std::string_view bytes);
+  // Writes out what is buffered; the file stays open (and a temporary stays locked).
+  void Flush();
   void Close();
   // Moves the closed temporary file to path, replacing what was there: the file appears under
   // that name complete, at once.
@@ -43,5 +47,10 @@ class OutputFile {
   std::string path_;
   bool temporary_ = false;
 };
+
+// Removes the temporary files named prefix followed by six characters that no one holds: those a
+// run left behind when it was killed or crashed. A live run's temporaries, which it holds locked,
+// stay; so does anything that cannot be examined.
+void RemoveStaleTemporaries(const std::string& prefix);
 
 }  // namespace slv837i

@@ -13,6 +13,15 @@
 
 namespace slv837i {
 
+std::string UnknownPrinterText(const std::string& queue, const std::vector<std::string>& queues) {
+  std::string text = "no printer queue named " + queue;
+  if (queues.empty()) return text + " (there is no printer queue)";
+  text += " (the queues are: ";
+  for (size_t i = 0; i < queues.size(); ++i) text += (i ? ", " : "") + queues[i];
+  return text + ")";
+}
+
+
 // The library's handle and the four calls the printers make. The library is never unloaded once
 // loaded: it keeps per-thread data whose clean-up runs in its own code when a thread ends, and
 // memory its globals still hold.

@@ -16,6 +16,10 @@ class PrinterDirectory {
   virtual void SendFile(const std::string& queue, const std::string& path, const std::string& title) = 0;
 };
 
+// What to say of a queue name no destination has: "no printer queue named Q", and the queues
+// there are.
+std::string UnknownPrinterText(const std::string& queue, const std::vector<std::string>& queues);
+
 // The destinations of the CUPS server the process is configured for (CUPS_SERVER, client.conf).
 // The CUPS library is loaded the first time a printer is asked for, not with the component: a
 // run that prints nothing never pays for loading it and the many libraries it needs. Without it

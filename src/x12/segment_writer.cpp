@@ -59,10 +59,11 @@ int16_t WriteASCIIOUT(RunState& run, std::string& segment) {
 int16_t OpenASCIIout(RunState& run) {
   try {
     if (run.claimFile.IsOpen()) return 0;
-    DeleteFileIfThere(run.gsASCIIFilenm);
     // The claim file is written under a name of its own and takes its final name only when it is
     // complete (CloseASCIIout): a run that fails or stops half way never leaves a partial file
-    // under the name a sender picks up.
+    // under the name a sender picks up, and the file of an earlier run stays there until then.
+    // Temporaries that runs killed before their end left beside it go first.
+    RemoveStaleTemporaries(TemporaryPrefix(run.gsASCIIFilenm));
     run.claimFile.OpenTemporary(TemporaryPrefix(run.gsASCIIFilenm));
     return 0;
   } catch (...) {
@@ -80,7 +81,8 @@ int16_t CloseASCIIout(RunState& run, std::string_view outputOption) {
       run.claimFile.RenameTo(run.gsASCIIFilenm);
       return 0;
     }
-    run.claimFile.Close();
+    // Written out, but kept open (and locked) while it is copied into lines.
+    run.claimFile.Flush();
   } catch (...) {
     run.claimFile.Discard();
     run.diag.ReportError(" CloseASCIIout()  Error: ", AsRunError(std::current_exception()));

@@ -23,7 +23,8 @@ TEST(CInterface, DrivesAWholeRunFromC) {
   EXPECT_NE(transcript.find("REC 3\nERR Record#  2 Record Key: A /B\nERR cleared\n"), std::string::npos);
   EXPECT_NE(transcript.find("EOF 0\nDONE 0\nVERSION 2408.28.3 BOXES 0\n"), std::string::npos);
   EXPECT_NE(transcript.find("NULL 3 3 1 1 END\n"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(folder.File("C.837")));
+  // The run failed at its first record (not a practice record): no claim file is started.
+  EXPECT_FALSE(std::filesystem::exists(folder.File("C.837")));
 }
 
 }  // namespace

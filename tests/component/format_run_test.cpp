@@ -15,6 +15,7 @@ namespace slv837i {
 namespace {
 
 using testing::ReadFile;
+using testing::WriteFile;
 using testing::TempFolder;
 
 const std::string kKey = "CLINIC//0001//20261201//42//PT01//SUB01//CH01//20261201//0001//0//";
@@ -130,17 +131,28 @@ TEST_F(FormatRunTest, AClaimFileThatCannotBeCreatedFailsTheFirstRecord) {
 
 TEST_F(FormatRunTest, FirstRecordReadsTheBatchNumber) {
   NameOutput();
-  EXPECT_EQ(format.FormatRecord("A//B//C//  42xyz//E//F//G//H//I//J//1000", kPractice), 0);
+  EXPECT_EQ(format.FormatRecord("A//B//C//  42//E//F//G//H//I//J//1000", kPractice), 0);
   EXPECT_EQ(format.run.iBatchNumber, 42);
   EXPECT_EQ(format.FormatRecord("A//B//C//77//E//F//G//H//I//J//1000", kPractice), 0);
   EXPECT_EQ(format.run.iBatchNumber, 42) << "read on the first record only";
 }
 
-TEST_F(FormatRunTest, ABatchNumberBeyond16BitsIsAnError) {
+// A batch number that is not a whole number from 0 to 32767 (it numbers the groups) refuses the
+// run's first record before any claim file is started; the next record is again the first.
+TEST_F(FormatRunTest, ABatchNumberThatCannotNumberTheGroupsIsRefused) {
   NameOutput();
-  EXPECT_EQ(format.FormatRecord("A//B//C//40000//E//F//G//H//I//J//1000", kPractice), 3);
-  EXPECT_EQ(Message(1), " 3//SLV_NEIC_I5_Format.Dll Had a problem in FormatRecord() Error:  6 Overflow//");
-  EXPECT_EQ(Message(2), " 3//Record#  1 Record Key: A /B /C /40000 /E /F /G /H /I /J /1000//");
+  WriteFile(folder.File("CLAIMS.837"), "an earlier run's claim file");
+  for (const char* batch : {"40000", "32768", "-5", "ABC", "42xyz", "", "4.5"}) {
+    EXPECT_EQ(format.FormatRecord(std::string("A//B//C//") + batch + "//E//F//G//H//I//J//1000", kPractice), 3) << batch;
+    EXPECT_EQ(Message(1), std::string(" 3//Batch number ") + batch +
+                              " of the record key is not a whole number from 0 to 32767: no claim file is started//");
+    EXPECT_EQ(Message(2), " 3//" + folder.File("CLAIMS.837") +
+                              " still holds the claim file of an earlier run: it was left as it was//");
+    EXPECT_EQ(format.run.glRecordCount, 0) << batch;
+  }
+  EXPECT_EQ(format.FormatRecord("A//B//C//32767//E//F//G//H//I//J//1000", kPractice), 0);
+  EXPECT_EQ(format.run.iBatchNumber, 32767);
+  EXPECT_EQ(ReadFile(folder.File("CLAIMS.837")), "an earlier run's claim file");
 }
 
 TEST_F(FormatRunTest, RecordsAfterTheLastTestClaimAreIgnored) {

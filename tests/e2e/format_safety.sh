@@ -102,7 +102,7 @@ case "$case_name" in
     done
     expect2 format "$work/run.txt" --out-dir "$work/out" --file C.837 --log-level 3
     expect2 format "$work/bad.txt" --out-dir "$work/out" --file C.837
-    grep -q "line 2 of $work/bad.txt is not a record" "$work/stderr" || fail "the bad line is not named"
+    grep -q "^slv837i: line 2: not a record" "$work/stderr" || fail "the bad line is not named"
     ;;
   fatal)
     generated_run 20000

@@ -178,12 +178,12 @@ TEST_F(SegmentWriterTest, WrappingAFileThatVanishedIsReportedAndLeavesNoTemporar
 TEST_F(SegmentWriterTest, TheClaimFileTakesItsNameOnlyWhenComplete) {
   WriteFile(run.gsASCIIFilenm, "an earlier run's file");
   ASSERT_EQ(OpenASCIIout(run), 0);
-  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm)) << "the old file is removed at the start";
+  EXPECT_EQ(ReadFile(run.gsASCIIFilenm), "an earlier run's file") << "the earlier file stays while the run goes on";
   EXPECT_TRUE(run.claimFile.Path().starts_with(run.gsASCIIFilenm + ".tmp-")) << run.claimFile.Path();
   std::string segment = "ST*837*420001*005010X223A2";
   ASSERT_EQ(WriteASCIIOUT(run, segment), 0);
   run.claimFile.Close();
-  EXPECT_FALSE(std::filesystem::exists(run.gsASCIIFilenm)) << "a written but unfinished file has no final name";
+  EXPECT_EQ(ReadFile(run.gsASCIIFilenm), "an earlier run's file") << "a written but unfinished file has no final name";
   EXPECT_EQ(std::filesystem::status(run.claimFile.Path()).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
