@@ -46,7 +46,13 @@ class ClaimAssembler {
   int16_t WriteClaim();
   int16_t CheckForOtherRecs();
 
+  // Whether any claim was written.
+  bool AnyClaimWritten() const { return run_.glTotalClaims > 0; }
+
  private:
+  int16_t HoldClaimBack();
+  // Empties the open claim's tables after it was written or held back.
+  void EmptyOpenClaim();
   void ApplyOver90DayRule();
   void SetDisciplineFlags(const ChargeRec& charge);
   void ReportError(std::string_view marker, bool withBox);

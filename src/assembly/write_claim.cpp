@@ -88,6 +88,7 @@ int16_t ClaimAssembler::WriteClaim() {
     run_.WriteLog("WriteClaim() - no service line in use, no claim written");
     return 0;
   }
+  if (run_.bClaimHeld) return HoldClaimBack();
   if (CheckForOtherRecs() == 3) {
     run_.WriteLog("WriteClaim Had an Error in CheckForOtherRecs()");
     return 3;
@@ -112,9 +113,26 @@ int16_t ClaimAssembler::WriteClaim() {
   if (WriteClaimTrailer(run_) == 3) return 3;
 
   // Clean-up: the next claim starts empty.
-  run_.HasPT = run_.HasOT = run_.HasSP = run_.HasCardiac = false;
   run_.NeedNewPractice = run_.NeedNewSubmitter = run_.NeedNewProvider = false;
   run_.NeedNewInsurance = run_.NeedNewPatient = run_.NeedNewSubscriber = false;
+  EmptyOpenClaim();
+  return 0;
+}
+
+// A claim that holds data of a refused record writes nothing: no segment, no envelope, no HL
+// number, no count. Its tables are emptied like a written claim's, but the need-new flags stay
+// raised, so that the next claim written opens the envelope pieces this one did not.
+int16_t ClaimAssembler::HoldClaimBack() {
+  const std::string& account = run_.LastTop.patient.sAccountNo();
+  run_.heldClaims.push_back(account.empty() ? "(no account)" : account);
+  run_.WriteLog("WriteClaim() - the claim of account ", account, " is held back: a record it needs was refused");
+  run_.bClaimHeld = false;
+  EmptyOpenClaim();
+  return 0;
+}
+
+void ClaimAssembler::EmptyOpenClaim() {
+  run_.HasPT = run_.HasOT = run_.HasSP = run_.HasCardiac = false;
   run_.msDelayReasonCode.clear();
   if (run_.mbNeedNewProviderAfterThisClaim) {
     run_.NeedNewProvider = run_.NeedNewInsurance = run_.NeedNewPatient = run_.NeedNewSubscriber = true;
@@ -126,7 +144,6 @@ int16_t ClaimAssembler::WriteClaim() {
   run_.gDiagArray.assign(run_.giDiagListSize, DiagEntry{});
   Redim_DETAILArray(false);
   run_.WriteLog("gDiagArray and DETAILArray are now Empty");
-  return 0;
 }
 
 }  // namespace slv837i

@@ -18,6 +18,14 @@ int16_t FormatRun::ProcessEndOfFile() {
 
     int16_t status = 0;
     bool stepFailed = false;
+    // A charge the run left open holds the open claim back.
+    problems_.clear();
+    order_.End(problems_);
+    for (const InputProblem& problem : problems_) {
+      run.diag.AddToMessageArray(MessageQueue::kError, problem.Text() + "; the charge is left out");
+      run.bClaimHeld = true;
+      status = 1;
+    }
     if (run.gbThereWasAFatalError || run.giChargeGroups < 1) {
       run.WriteLog("VC++ says there was a Fatal Error (or zero records)");
     } else {
@@ -36,7 +44,26 @@ int16_t FormatRun::ProcessEndOfFile() {
         }
       }
     }
-    if (!stepFailed) status = std::max(status, CloseASCIIout(run, run.LastTop.submitter.sOutputOption()));
+    if (!run.heldClaims.empty()) {
+      std::string accounts;
+      for (const std::string& account : run.heldClaims) accounts += (accounts.empty() ? "" : ", ") + account;
+      const bool one = run.heldClaims.size() == 1;
+      run.diag.AddToMessageArray(MessageQueue::kError,
+                                 std::to_string(run.heldClaims.size()) + (one ? " claim was" : " claims were") +
+                                     " held back, not written, because a record " + (one ? "it needs" : "they need") +
+                                     " was refused: patient account" + (one ? " " : "s ") + accounts);
+      status = std::max<int16_t>(status, 1);
+    }
+    // Every claim held back: there is no claim file to give the name to.
+    const bool nothingWritten = !stepFailed && run.giChargeGroups >= 1 && !run.gbThereWasAFatalError &&
+                                !assembler.AnyClaimWritten();
+    if (nothingWritten) {
+      run.claimFile.Discard();
+      run.diag.AddToMessageArray(MessageQueue::kError, "No claim was written: no claim file is made");
+      NoteEarlierClaimFile();
+    } else if (!stepFailed) {
+      status = std::max(status, CloseASCIIout(run, run.LastTop.submitter.sOutputOption()));
+    }
     // A claim file that could not be finished never takes the claim file's name.
     if (status == 3) NoteEarlierClaimFile();
 

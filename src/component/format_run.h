@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "assembly/claim_assembler.h"
+#include "records/input_problems.h"
 #include "records/parse_context.h"
+#include "records/record_checks.h"
 #include "refdata/reference_data.h"
 #include "report/printer_directory.h"
 #include "state/run_state.h"
@@ -86,6 +88,7 @@ class FormatRun {
   void OpenDatabase(const std::string& sMsg);
 
   int16_t DispatchRecord(std::string_view recordType, const std::string& sRec);
+  int16_t Refuse(std::string_view recordType, int16_t status);
   int16_t FormatRecordError(const std::string& strKey);
   bool RefuseBatchNumber(const std::string& strKey);
   // When the claim file's name holds a file already (an earlier run's), says that it stays as it
@@ -93,6 +96,9 @@ class FormatRun {
   void NoteEarlierClaimFile();
 
   bool claimFileStarted_ = false;  // the claim file was started (or could not be)
+  RecordChecks checks_;             // the checks of each record's fields
+  RecordOrder order_;               // the order of the run's records so far
+  std::vector<InputProblem> problems_;  // the problems of the record at hand
 
   std::vector<std::string_view> keyFields_;  // the fields of the current record key
 };

@@ -7,6 +7,7 @@
 #include "component/format_run.h"
 #include "component/record_actions.h"
 #include "core/number_text.h"
+#include "records/input_problems.h"
 #include "records/split_fields.h"
 #include "records/text_helpers.h"
 #include "x12/segment_writer.h"
@@ -86,8 +87,34 @@ int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string
     run.WriteLog("FormatRecord() - Didn't know the case type");
     return 0;
   }
+  // The record's place in the run: a closing record or a charge's record outside a charge is
+  // refused before it acts; a charge out of place is taken, but holds its claim back.
+  problems_.clear();
+  order_.Next(recordType, problems_);
+  const bool charge = recordType == "6000";
+  if (!problems_.empty() && !charge) return Refuse(recordType, 0);
+  // Its fields. A record at fault still acts, so that the claims around it break as they would,
+  // and the claims that hold its data are held back.
+  SplitFieldViews(sRec, run.recordFields);
+  checks_.Check(recordType, run.recordFields, problems_);
   int16_t status = action->handle(*this, sRec);
-  return action->isParser && status == 3 ? 1 : status;
+  if (charge) run.refusedGroupRecord = !problems_.empty();
+  if (!problems_.empty()) return Refuse(recordType, status);
+  if (action->isParser && status == 3) return 1;
+  if (const uint32_t bit = TopRecordBit(recordType)) run.refusedTopRecords &= ~bit;
+  return status;
+}
+
+// A record the run cannot use as sent: its problems are reported (a parser reports its own), and
+// the claims that would hold its data are held back: those of its charge group, or, for a
+// top-level record, every claim until a record of its type arrives again. The run goes on.
+int16_t FormatRun::Refuse(std::string_view recordType, int16_t status) {
+  for (const InputProblem& problem : problems_)
+    run.diag.AddToMessageArray(MessageQueue::kError, problem.TextOfRecord(run.glRecordCount) + "; the record is refused");
+  if (const uint32_t bit = TopRecordBit(recordType)) run.refusedTopRecords |= bit;
+  else if (IsChargeGroupType(recordType) && order_.GroupOpen()) run.refusedGroupRecord = true;
+  run.WriteLog("FormatRecord() - record refused");
+  return status == 3 || status == 0 ? 1 : status;
 }
 
 // Control numbers are built from the batch number of the first record's key, a 16-bit number: one

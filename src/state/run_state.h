@@ -117,6 +117,13 @@ struct RunState {
   // payer-assigned legacy identifiers beside the NPI, so the writers leave them out.
   bool gbNPILegacyDatePassed = true;
 
+  // Records the run could not use as sent, and the claims that would hold their data: such a claim
+  // is held back (written nowhere, counted nowhere) and its patient account is reported at the end.
+  uint32_t refusedTopRecords = 0;       // top-level record types whose last record was refused (a bit each)
+  bool refusedGroupRecord = false;      // the charge group being received has a refused record
+  bool bClaimHeld = false;              // the open claim holds data of a refused record
+  std::vector<std::string> heldClaims;  // patient accounts of the claims held back, in order
+
   // The statement period of the claim being written (CCYYMMDD).
   std::string msStatementFromDate;
   std::string msStatementToDate;

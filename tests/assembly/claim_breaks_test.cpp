@@ -10,6 +10,7 @@
 namespace slv837i {
 namespace {
 
+using testing::BuildCharge;
 using testing::BuildRecord;
 using testing::FieldValues;
 using testing::ReadFile;
@@ -58,7 +59,7 @@ class ClaimBreaksTest : public ::testing::Test {
     std::vector<std::pair<int, std::string>> values = {{6, "99213"}, {42, "1"}, {43, "100.00"}, {70, "1"},
                                                        {53, "12/01/2026"}, {28, "4011"}};
     for (const auto& [n, value] : charge) values.emplace_back(n, value);
-    std::string record = BuildRecord("6000", 102);
+    std::string record = BuildCharge(102);
     EXPECT_EQ(Send("6000", Apply(record, values)), 0);
     for (const auto& [type, satellite] : satellites) Send(type, satellite);
     return Send("6990", BuildRecord("6990", 1));
@@ -173,7 +174,7 @@ TEST_F(ClaimBreaksTest, TheMonthRule) {
     send("1000", BuildRecord("1000", 21, {{1, "P0001"}}));
     send("3101", BuildRecord("3101", 25, {{23, "1"}}));
     for (const std::string& date : {c.first, c.second}) {
-      send("6000", Apply(BuildRecord("6000", 102), {{53, date.empty() ? "." : date}, {70, "1"}, {28, "4011"}}));
+      send("6000", Apply(BuildCharge(102), {{53, date.empty() ? "." : date}, {70, "1"}, {28, "4011"}}));
       send("6990", BuildRecord("6990", 1));
     }
     run.CloseLog();
@@ -215,20 +216,25 @@ TEST_F(ClaimBreaksTest, ANewInsuranceWithTheSameProviderNumberKeepsTheBillingPro
   EXPECT_NE(claims.find("*420002~GE*2*420001~IEA*1*000000042~"), std::string::npos);
 }
 
-TEST_F(ClaimBreaksTest, ABilledSequenceOutsideOneToFourFailsTheRecord) {
+// A billed insurance other than 1 to 4 is refused with the charge, which holds its claim back.
+TEST_F(ClaimBreaksTest, ABilledSequenceOutsideOneToFourIsRefused) {
   Top();
   for (const char* sequence : {"0", "5"}) {
-    EXPECT_EQ(Group({{70, sequence}}), 3);
-    EXPECT_EQ(format.GetAMessage(1),
-              std::string(" 3//ERROR: Billing Ins Index was not between 1-4 ( ") + sequence + ")//");
+    EXPECT_EQ(Send("6000", Apply(BuildCharge(102), {{70, sequence}})), 1);
+    EXPECT_EQ(format.GetAMessage(1), " 3//Record " + std::to_string(format.run.glRecordCount) +
+                                         " (type 6000), field 70 (billed insurance) \"" + sequence +
+                                         "\": expected billing sequence: 1, 2, 3 or 4; the record is refused//");
+    Send("6990", BuildRecord("6990", 1));
   }
+  EXPECT_EQ(format.ProcessEndOfFile(), 1);
+  EXPECT_NE(format.GetAMessage(1).find("1 claim was held back, not written, because a record it needs was refused: patient account PT1"), std::string::npos) << format.GetAMessage(1);
 }
 
 TEST_F(ClaimBreaksTest, AChargeNumberBeyondRangeIsReportedAndTheLineKept) {
   Top();
   std::vector<std::string> boxes;
   format.run.diag.SetMessageBox([&](const std::string& text) { boxes.push_back(text); });
-  EXPECT_EQ(Group({{1, "1E999"}}), 0);
+  EXPECT_EQ(Group({{1, std::string(400, '9')}}), 0);
   EXPECT_EQ(format.GetAMessage(1), " 3//SLV_NEIC_I5_Format.Dll BuildLineItemControlNumber() Error:  6 Overflow//");
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(format.run.DETAILArray[0].sInUse, "Y");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 namespace slv837i {
 namespace {
 
+using testing::BuildCharge;
 using testing::BuildRecord;
 using testing::ReadFile;
 using testing::RecordKey;
 using testing::TempFolder;
 
-// A run with its output named and its practice record received.
+// A run with its output named and the top-level records a charge needs in force: a practice,
+// a submitter, a billing provider, an insurance, a patient and a subscriber, made the claim's own by
+// a first charge group, so that the records a test sends next are the only ones received.
 class HostRun {
  public:
   HostRun() {
@@ -28,12 +32,17 @@ class HostRun {
     format.HereIsAMessage("1", folder.Path());
     format.HereIsAMessage("2", "CLAIMS.837");
     first = Send("1000", BuildRecord("1000", 21, {{1, "P0001"}, {2, "LAKESIDE MEDICAL CENTER"}}));
+    for (const auto& [type, count] : {std::pair{"1050", 30}, {"2000", 33}, {"3000", 33}, {"4000", 50}, {"5000", 65}})
+      Send(type, BuildRecord(type, count, {{1, "X1"}}));
+    Send("6000", BuildCharge(150, {{1, "1"}, {25, "11"}, {53, "12/01/2026"}, {63, "0450"}}));
+    Send("6990", BuildRecord("6990", 1));
+    format.run.diag.gMsgArray.ClearMessageArray();
   }
 
   int16_t Send(const std::string& type, const std::string& sRec) { return format.FormatRecord(RecordKey(type), sRec); }
   // A charge with a service date, so that its diagnosis code set can be chosen.
   int16_t SendCharge(const std::string& placeOfService = "11", const std::string& revenueCode = "0450") {
-    return Send("6000", BuildRecord("6000", 150, {{1, "1"}, {25, placeOfService}, {53, "12/01/2026"}, {63, revenueCode}}));
+    return Send("6000", BuildCharge(150, {{1, "1"}, {25, placeOfService}, {53, "12/01/2026"}, {63, revenueCode}}));
   }
 
   ChargeGroup& Group() { return *format.run.g_ThisGroup; }
@@ -203,7 +212,12 @@ TEST(SatelliteDispatch, AFailingParserGivesStatus1) {
     ASSERT_EQ(host.SendCharge(), 0);
     EXPECT_EQ(host.Send(c.type, BuildRecord(c.type, c.count)), 1);
     EXPECT_EQ(host.Message(1), " 3//SLV_NEIC_I5_Format.Dll" + c.marker + " 9 Subscript out of range//");
-    EXPECT_EQ(host.Message(2), "END");
+    // Then the refusal, naming the record and the fields it lacks.
+    const std::string refusal = host.Message(2);
+    EXPECT_NE(refusal.find("(type " + c.type + "): "), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(" fields"), std::string::npos) << refusal;
+    EXPECT_TRUE(refusal.ends_with("; the record is refused//")) << refusal;
+    EXPECT_EQ(host.Message(3), "END");
   }
 }
 
@@ -218,7 +232,7 @@ TEST(SatelliteDispatch, FacilityRule) {
   const Case cases[] = {
       {std::nullopt, "11", true}, {"0", "11", true},  {"0", "21", true},  {"1", "11", false},
       {"1", "21", false},         {"2", "11", false}, {"2", "12", false}, {"2", "21", true},
-      {"2", "", true},            {"2", "111", true}, {"", "11", true},   {"3", "11", true},
+      {"2", "", true},            {"2", "1", true}, {"", "11", true},   {"3", "11", true},
       {"12", "12", true},
   };
   for (const Case& c : cases) {
@@ -286,7 +300,8 @@ TEST(SatelliteDispatch, AMedicarePayerMarksTheGroupAsFollowed) {
   EXPECT_EQ(host.Group().sFollowedText, "0451");
   EXPECT_EQ(host.Count("ParseOInsuranceRec()\nParseOIns  This-followed is now True\n"), 1);
 
-  ASSERT_EQ(host.SendCharge(), 0);
+  // The next charge (taken, though this one was never closed: status 1) starts unmarked.
+  ASSERT_EQ(host.SendCharge(), 1);
   EXPECT_FALSE(host.Group().bFollowed);
   EXPECT_EQ(host.Group().sFollowedText, "");
 }
@@ -302,7 +317,7 @@ TEST(SatelliteDispatch, CustomFormAnswersBelongToTheirGroup) {
   EXPECT_EQ(forms.GetCustomFormInfo(2).sAnswerValue, "SECOND");
   EXPECT_EQ(forms.GetCustomFormInfo(3).sChargeCustomForm, "");
 
-  ASSERT_EQ(host.SendCharge(), 0);
+  ASSERT_EQ(host.SendCharge(), 1);  // taken, though the charge before it was never closed
   EXPECT_EQ(host.Group().ccForms, CCFormInfoArray{});
   ASSERT_EQ(host.Send("6005", BuildRecord("6005", 4, {{1, "FORM-B"}, {2, "Q9"}, {3, "THIRD"}})), 0);
   EXPECT_EQ(host.Group().ccForms.GetCustomFormInfo(1).sAnswerValue, "THIRD");
@@ -321,11 +336,14 @@ TEST(SatelliteDispatch, AmbulanceAndChiropractorRecords) {
   EXPECT_EQ(host.Group().chiropractor.sField17(), "F17");
 }
 
-// The next charge empties every satellite record of the group, noting the referral in the log.
+// The next charge empties every satellite record of the group, noting the referral in the log
+// (taken, though the charge before it was never closed: status 1).
 TEST(SatelliteDispatch, TheNextChargeEmptiesTheSatellites) {
   HostRun host;
+  constexpr const char* kReferralEmptied = ">> ClearReferralStruct()   Referral is now empty\n";
+  const int before = host.Count(kReferralEmptied);
   ASSERT_EQ(host.SendCharge(), 0);
-  EXPECT_EQ(host.Count(">> ClearReferralStruct()   Referral is now empty\n"), 1);
+  EXPECT_EQ(host.Count(kReferralEmptied), before + 1);
   const std::vector<std::string> records = {
       BuildRecord("6050", 22),  BuildRecord("6060", 18),           BuildRecord("6100", 32),
       BuildRecord("6110", 40, {{39, "1"}}), BuildRecord("6120", 38, {{37, "1"}}), BuildRecord("6130", 40, {{39, "1"}}),
@@ -339,8 +357,8 @@ TEST(SatelliteDispatch, TheNextChargeEmptiesTheSatellites) {
               group.facility.Received() && group.oInsurance[0].Received() && group.oInsurance[1].Received() &&
               group.oInsurance[2].Received());
 
-  ASSERT_EQ(host.SendCharge(), 0);
-  EXPECT_EQ(host.Count(">> ClearReferralStruct()   Referral is now empty\n"), 2);
+  ASSERT_EQ(host.SendCharge(), 1);
+  EXPECT_EQ(host.Count(kReferralEmptied), before + 2);
   EXPECT_FALSE(group.ambulance.Received());
   EXPECT_FALSE(group.chiropractor.Received());
   EXPECT_FALSE(group.sProvider.Received());

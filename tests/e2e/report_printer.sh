@@ -29,6 +29,7 @@ key='CLINIC//0001//20261201//42//PT//SB//CH//20261201//0001//0//'
 {
   printf 'MSG\t1\t%s\nMSG\t2\tCLAIMS.837\n' "$work/out"
   printf 'REC\t%s1000\t{{1000|25|1=PA|2=LAKESIDE CLINIC|24=1234567893}}\n' "$key"
+  printf 'REC\t%s1050\t{{1050|30|1=SUBMIT1|3=LAKESIDE BILLING}}\n' "$key"
   printf 'REC\t%s2000\t{{2000|33|1=DR1|2=ROBERT|3=JONES}}\n' "$key"
   printf 'REC\t%s3000\t{{3000|33|1=INS1|2=60054|3=AETNA|19=CI}}\n' "$key"
   printf 'REC\t%s3100\t{{3100|12|6=0}}\n' "$key"

@@ -12,6 +12,7 @@
 namespace slv837i {
 namespace {
 
+using testing::BuildCharge;
 using testing::BuildRecord;
 using testing::RecordKey;
 
@@ -28,6 +29,12 @@ class RecordDispatchTest : public ::testing::Test {
   void SendPracticeAndProvider() {
     ASSERT_EQ(Send(BuildRecord("1000", 25, {{1, "P0001"}, {2, "LAKESIDE MEDICAL CENTER"}, {24, "1234567893"}})), 0);
     ASSERT_EQ(Send(BuildRecord("2000", 33, {{1, "PR0001"}, {8, "M"}, {27, "1306849450"}})), 0);
+  }
+  // The other top-level records a charge needs in force: submitter, patient, subscriber.
+  void SendSubmitterPatientAndSubscriber() {
+    ASSERT_EQ(Send(BuildRecord("1050", 30, {{1, "SUBMIT1"}})), 0);
+    ASSERT_EQ(Send(BuildRecord("4000", 50, {{1, "ACC1"}})), 0);
+    ASSERT_EQ(Send(BuildRecord("5000", 65, {{4, "W100"}})), 0);
   }
   std::string Message(int32_t i) { return format.GetAMessage(i); }
 
@@ -76,6 +83,8 @@ TEST_F(RecordDispatchTest, OverrideNPIWithLegacyDropsNPIs) {
 
 TEST_F(RecordDispatchTest, ExtensionRecordsFillTheirSlots) {
   SendPracticeAndProvider();
+  SendSubmitterPatientAndSubscriber();
+  ASSERT_EQ(Send(BuildRecord("3000", 33, {{1, "INS001"}})), 0);
   struct Case {
     std::string type;
     ExtDataRec* slot;
@@ -84,7 +93,7 @@ TEST_F(RecordDispatchTest, ExtensionRecordsFillTheirSlots) {
   const Case cases[] = {{"5010", &top.ext[0]},   {"5012", &top.ext[1]},   {"5018", &top.ext[4]},
                         {"6020", &group.ext[0]}, {"6022", &group.ext[1]}, {"6028", &group.ext[4]},
                         {"6010", &group.ext[5]}, {"6012", &group.ext[6]}, {"6018", &group.ext[9]}};
-  ASSERT_EQ(Send(BuildRecord("6000", 102, {{53, "12/01/2026"}})), 0);
+  ASSERT_EQ(Send(BuildCharge(102, {{53, "12/01/2026"}})), 0);
   for (const Case& c : cases) {
     EXPECT_EQ(Send(BuildRecord(c.type, 3, {{1, "20007"}, {2, c.type}})), 0) << c.type;
     EXPECT_EQ(c.slot->sRecType(), c.type);
@@ -94,8 +103,9 @@ TEST_F(RecordDispatchTest, ExtensionRecordsFillTheirSlots) {
   EXPECT_EQ(group.ext[2].sRecType(), "");
   EXPECT_EQ(group.ext[7].sRecType(), "");
 
-  // A charge record opens a new group: the group's extensions are emptied.
-  ASSERT_EQ(Send(BuildRecord("6000", 102, {{53, "12/01/2026"}})), 0);
+  // A charge record opens a new group: the group's extensions are emptied (the charge is taken,
+  // though the one before it was never closed: status 1).
+  ASSERT_EQ(Send(BuildCharge(102, {{53, "12/01/2026"}})), 1);
   for (const ExtDataRec& ext : group.ext) EXPECT_EQ(ext.sRecType(), "");
   EXPECT_EQ(top.ext[0].sData(), "~200075010~") << "the top-level extensions stay";
 }
@@ -113,12 +123,17 @@ TEST_F(RecordDispatchTest, AParsersFailureReachesTheHostAsOne) {
       {BuildRecord("3101", 20), " ParseBreakPrefRec()   Error: "},
       {BuildRecord("4000", 52), " ParsePatientRec()  Error: "},
       {BuildRecord("5000", 66), " ParseSubscriber()  Error: "},
-      {BuildRecord("6000", 104, {{53, "12/01/2026"}}), " ParseChargeRec() Error: "},
+      {BuildCharge(104, {{53, "12/01/2026"}}), " ParseChargeRec() Error: "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Send(c.record), 1) << c.message;
     EXPECT_EQ(Message(1), " 3//SLV_NEIC_I5_Format.Dll" + c.message + " 9 Subscript out of range//") << c.message;
-    EXPECT_EQ(Message(2), "END");
+    // Then the refusal, naming the record and the fields it lacks.
+    const std::string refusal = Message(2);
+    EXPECT_NE(refusal.find("(type " + c.record.substr(0, 4) + "): "), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(" fields"), std::string::npos) << refusal;
+    EXPECT_TRUE(refusal.ends_with("; the record is refused//")) << refusal;
+    EXPECT_EQ(Message(3), "END");
   }
   EXPECT_EQ(Send(BuildRecord("1000", 21, {{1, "P0001"}})), 0) << "the run goes on";
   EXPECT_EQ(Message(1), "END");
@@ -126,9 +141,10 @@ TEST_F(RecordDispatchTest, AParsersFailureReachesTheHostAsOne) {
 
 TEST_F(RecordDispatchTest, TheChargeTakesTheReadinessOfTheInsuranceReceived) {
   SendPracticeAndProvider();
+  SendSubmitterPatientAndSubscriber();
   ASSERT_EQ(Send(BuildRecord("3000", 37, {{1, "INS001"}, {36, "SKNY0"}})), 0);
   EXPECT_TRUE(top.insurance.bPayerSKNY0);
-  ASSERT_EQ(Send(BuildRecord("6000", 150, {{28, "4019"}, {53, "12/01/2026"}, {129, "I10"}})), 0);
+  ASSERT_EQ(Send(BuildCharge(150, {{28, "4019"}, {53, "12/01/2026"}, {129, "I10"}})), 0);
   EXPECT_EQ(group.charge.sDiagCodeSet(), "10") << "without a database every date is ready";
   EXPECT_EQ(group.charge.sDiag1(), "I10");
 }
