@@ -17,6 +17,7 @@
 #include "check/check_report.h"
 #include "cli/line_reader.h"
 #include "cli/signal_guard.h"
+#include "component/run_scan.h"
 #include "core/assign_distinct.h"
 #include "core/output_file.h"
 #include "core/run_error.h"
@@ -50,14 +51,40 @@ File OpenRun(const std::string& path) {
   return copy;
 }
 
-// Every line is a record (key, TAB, record) or skipped. Returns the number of the first line that
-// is neither, 0 when there is none, -1 when the run could not be read.
-long FirstBadLine(std::FILE* run) {
+// Checks the whole run the way the formatter will, before anything is written: every line is a
+// record (key, TAB, record) or skipped, and every record can be formatted as sent. Prints each
+// problem on standard error (the first few, then how many more) and returns their number, or -1
+// when the run could not be read.
+long ScanRun(std::FILE* run) {
+  constexpr size_t kShown = 20;
   LineReader lines(run);
+  RunScan scan;
+  std::vector<InputProblem> problems;
+  long count = 0;
+  auto report = [&] {
+    for (const InputProblem& problem : problems) {
+      if (static_cast<size_t>(count++) < kShown)
+        std::cerr << "slv837i: line " << problem.line << ": " << problem.Text() << '\n';
+    }
+    problems.clear();
+  };
   std::string_view line;
-  for (long number = 1; lines.Next(line); ++number)
-    if (!Skipped(line) && line.find('\t') == std::string_view::npos) return number;
-  return lines.Failed() ? -1 : 0;
+  for (long number = 1; lines.Next(line); ++number) {
+    if (Skipped(line)) continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      problems.push_back({"", -1, "", "", "not a record (the record key, a TAB, the record)", number});
+    } else {
+      scan.Record(number, line.substr(0, tab), line.substr(tab + 1), problems);
+    }
+    report();
+  }
+  if (lines.Failed()) return -1;
+  scan.End(problems);
+  report();
+  if (static_cast<size_t>(count) > kShown)
+    std::cerr << "slv837i: and " << count - static_cast<long>(kShown) << " more problems\n";
+  return count;
 }
 
 // Reads the messages the last call queued: prints the errors (number 3) to standard error, with
@@ -209,9 +236,9 @@ int Format(const FormatOptions& options) {
     std::cerr << "slv837i: cannot read " << options.runPath << '\n';
     return 2;
   }
-  if (long bad = FirstBadLine(run.get()); bad != 0) {
-    if (bad < 0) std::cerr << "slv837i: reading " << options.runPath << " failed\n";
-    else std::cerr << "slv837i: line " << bad << ": not a record (the record key, a TAB, the record)\n";
+  if (const long problems = ScanRun(run.get()); problems != 0) {
+    if (problems < 0) std::cerr << "slv837i: reading " << options.runPath << " failed\n";
+    else std::cerr << "slv837i: " << options.runPath << " cannot be formatted as it is: nothing was written\n";
     return 2;
   }
   std::rewind(run.get());
@@ -221,6 +248,7 @@ int Format(const FormatOptions& options) {
   // A run stopped by a signal removes its temporaries and ends by that signal.
   SignalGuard signals(claimFile + ".tmp-", claimFile);
   Format_Class format;
+  format.SkipRecordChecks();  // ScanRun checked every record
   if (options.now)
     format.FixClock(options.now->date.year, options.now->date.month, options.now->date.day, options.now->hour,
                     options.now->minute, options.now->second);

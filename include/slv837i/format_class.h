@@ -34,6 +34,11 @@ class Format_Class {
   // The default writes to standard error.
   void SetMessageBox(std::function<void(const std::string& text)> show);
 
+  // Says that every record of the run has passed the command line's checks of a whole run before
+  // it is sent, so that each record's fields are not checked a second time. A host that has not
+  // run those checks must not call it: records it sends are then formatted as they stand.
+  void SkipRecordChecks();
+
   // Fixes the run's clock, so that every date and time of the run is this moment.
   // False (and nothing changed) when the values are not a valid date and time.
   bool FixClock(int year, int month, int day, int hour, int minute, int second);

@@ -56,6 +56,8 @@ void Format_Class::SetMessageBox(std::function<void(const std::string&)> show) {
   run_->run.diag.SetMessageBox(std::move(show));
 }
 
+void Format_Class::SkipRecordChecks() { run_->SkipRecordChecks(); }
+
 bool Format_Class::FixClock(int year, int month, int day, int hour, int minute, int second) {
   if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
       second < 0 || second > 59)

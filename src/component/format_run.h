@@ -12,6 +12,7 @@
 #include "records/input_problems.h"
 #include "records/parse_context.h"
 #include "records/record_checks.h"
+#include "records/split_fields.h"
 #include "refdata/reference_data.h"
 #include "report/printer_directory.h"
 #include "state/run_state.h"
@@ -33,6 +34,10 @@ class FormatRun {
   int16_t ProcessEndOfFile();
   int16_t ProcessFormattedRecords();
 
+  // The host has put every record of the run through the same checks before sending it (the
+  // command line does, before it writes anything): the fields of each record are not checked again.
+  void SkipRecordChecks() { recordsChecked_ = true; }
+
   RunState run;
   ReferenceData refdata{run};
   ClaimAssembler assembler{run, refdata.npiLegacy};
@@ -42,7 +47,7 @@ class FormatRun {
   std::string currentPrinter;
 
   // What the record parsers work with.
-  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata, run.recordFields}; }
+  ParseContext Context() { return ParseContext{run.diag, run.clock, run.gsFormatName, refdata, run.recordFields, &run.recordFieldsOf}; }
 
   // Log routines.
   std::string LogFileName() const;
@@ -96,11 +101,12 @@ class FormatRun {
   void NoteEarlierClaimFile();
 
   bool claimFileStarted_ = false;  // the claim file was started (or could not be)
+  bool recordsChecked_ = false;    // the host checked the records' fields (see SkipRecordChecks)
   RecordChecks checks_;             // the checks of each record's fields
   RecordOrder order_;               // the order of the run's records so far
   std::vector<InputProblem> problems_;  // the problems of the record at hand
 
-  std::vector<std::string_view> keyFields_;  // the fields of the current record key
+  FieldPositions keyFields_;  // the fields of the current record key
 };
 
 }  // namespace slv837i

@@ -6,6 +6,7 @@
 
 #include "component/format_run.h"
 #include "component/record_actions.h"
+#include "component/run_scan.h"
 #include "core/number_text.h"
 #include "records/input_problems.h"
 #include "records/split_fields.h"
@@ -15,10 +16,6 @@
 namespace slv837i {
 
 namespace {
-
-constexpr size_t kKeyFieldCount = 11;  // fields 0 to 10 of the key
-constexpr size_t kKeyBatchNumber = 3;
-constexpr size_t kKeyRecordType = 10;
 
 // The key with every "//" broken up, so that it reads as one field in a message.
 std::string BreakUpSeparators(std::string key) {
@@ -50,7 +47,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
       return 0;
     }
 
-    SplitFieldViews(strKey, keyFields_);
+    keyFields_.Find(strKey);
     if (keyFields_.size() < kKeyFieldCount) throw RunError::SubscriptOutOfRange();
     const std::string_view recordType = keyFields_[kKeyRecordType];
 
@@ -96,8 +93,10 @@ int16_t FormatRun::DispatchRecord(std::string_view recordType, const std::string
   // Its fields. A record at fault still acts, so that the claims around it break as they would,
   // and the claims that hold its data are held back.
   SplitFieldViews(sRec, run.recordFields);
-  checks_.Check(recordType, run.recordFields, problems_);
+  run.recordFieldsOf = sRec;
+  if (!recordsChecked_) checks_.Check(recordType, sRec, std::span<const std::string_view>(run.recordFields), problems_);
   int16_t status = action->handle(*this, sRec);
+  run.recordFieldsOf = {};
   if (charge) run.refusedGroupRecord = !problems_.empty();
   if (!problems_.empty()) return Refuse(recordType, status);
   if (action->isParser && status == 3) return 1;
@@ -124,9 +123,7 @@ bool FormatRun::RefuseBatchNumber(const std::string& strKey) {
   std::vector<std::string> fields;
   SplitFields(strKey, fields);
   if (fields.size() <= kKeyBatchNumber) return false;  // a short key takes the error path
-  const std::string_view batch = Trim(fields[kKeyBatchNumber]);
-  const bool wholeNumber = !batch.empty() && batch.size() <= 5 && batch.find_first_not_of("0123456789") == std::string_view::npos;
-  if (wholeNumber && std::stol(std::string(batch)) <= 32767) return false;
+  if (IsBatchNumber(fields[kKeyBatchNumber])) return false;
   run.diag.AddToMessageArray(MessageQueue::kError, "Batch number " + fields[kKeyBatchNumber] +
                                                        " of the record key is not a whole number from 0 to 32767:"
                                                        " no claim file is started");

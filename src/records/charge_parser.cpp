@@ -155,7 +155,7 @@ int16_t ParseChargeRec(const ParseContext& context, const std::string& sRec, Cha
     followed.bFollowed = false;
     context.WriteLog("** ParseChargeRec  This-followed is now false");
 
-    SplitFieldViews(sRec, context.fields);
+    SplitRecord(context, sRec);
     ApplyLayout(context, kChargeLayout, context.fields, charge.Slots());
     ApplyIcd10Rule(context, context.fields, charge);
 

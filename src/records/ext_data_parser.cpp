@@ -9,7 +9,7 @@ int16_t ExtDataStruct(const ParseContext& context, const std::string& sRec, ExtD
   return GuardedParse(context, " ParseExtDataRec()  Error: ", [&]() -> int16_t {
     context.WriteLog("ExtDataStruct()");
     const std::vector<std::string_view>& fields = context.fields;
-    SplitFieldViews(sRec, context.fields);
+    SplitRecord(context, sRec);
     ext.sRecType() = fields.at(0);
     std::string& data = ext.sData();
     data.clear();

@@ -136,6 +136,8 @@ bool ModifierList(std::string_view value) {
   }
 }
 
+bool AnyText(std::string_view) { return true; }
+
 bool PlainText(std::string_view value) {
   return All(value, [](char c) { return IsPrintable(c) && std::string_view("~*:]^").find(c) == std::string_view::npos; });
 }
@@ -203,9 +205,10 @@ struct FormRow {
 };
 
 constexpr FormRow kForms[] = {
-    {FieldForm::kName, "name: printable text (cut to fit, punctuation cleaned)", [](std::string_view v) { return All(v, IsPrintable); }, false},
-    {FieldForm::kText, "text: printable characters", [](std::string_view v) { return All(v, IsPrintable); }, true},
-    {FieldForm::kFreeText, "text: printable characters", [](std::string_view v) { return All(v, IsPrintable); }, false},
+    // Printable text: a record's control bytes are refused before any of its fields is looked at.
+    {FieldForm::kName, "name: printable text (cut to fit, punctuation cleaned)", AnyText, false},
+    {FieldForm::kText, "text: printable characters", AnyText, true},
+    {FieldForm::kFreeText, "text: printable characters", AnyText, false},
     {FieldForm::kPlainText, "text: printable characters but ~ * : ] ^", PlainText, true},
     {FieldForm::kIdentifier, "identifier: letters, digits, blank and . , - _ ( ) / \\ ' &", [](std::string_view v) { return All(v, IdentifierChar); }, true},
     {FieldForm::kCode, "code: letters and digits", AlnumOnly, true},
@@ -237,11 +240,15 @@ constexpr FormRow kForms[] = {
     {FieldForm::kBillingSequence, "billing sequence: 1, 2, 3 or 4", [](std::string_view v) { return v.size() == 1 && v[0] >= '1' && v[0] <= '4'; }, false},
 };
 
-const FormRow& RowOf(FieldForm form) {
-  for (const FormRow& row : kForms)
-    if (row.form == form) return row;
-  return kForms[0];
+// The rows stand in the order of the forms, so that a form finds its row by its number.
+constexpr bool RowsInFormOrder() {
+  for (size_t i = 0; i < std::size(kForms); ++i)
+    if (static_cast<size_t>(kForms[i].form) != i) return false;
+  return true;
 }
+static_assert(RowsInFormOrder(), "kForms lists the forms in the order of FieldForm");
+
+const FormRow& RowOf(FieldForm form) { return kForms[static_cast<size_t>(form)]; }
 
 }  // namespace
 

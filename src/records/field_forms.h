@@ -82,7 +82,8 @@ bool ListsType(std::string_view types, std::string_view recordType);
 // What a form asks for, as a message and the document say it: "amount: digits with at most two
 // decimals, e.g. 1234.56".
 std::string_view FormDescription(FieldForm form);
-// Whether a value fits a form (its length aside, which the element decides).
+// Whether a value fits a form (its length aside, which the element decides). Control bytes are
+// refused for a whole record before its fields are looked at, and not looked for here.
 bool FitsForm(FieldForm form, std::string_view value);
 // Whether the form is bounded by the element the value ends up in.
 bool FormTakesElementLength(FieldForm form);

@@ -22,31 +22,37 @@ std::string Shown(std::string_view value) {
   return shown;
 }
 
+// What follows the record's name: ", field 43 (charge amount) "1,2": expected ..." or ": ...".
+std::string InputProblem::Detail() const {
+  if (field < 0) return ": " + expected;
+  std::string text = ", field " + std::to_string(field);
+  if (!fieldName.empty()) text += " (" + fieldName + ")";
+  return text + " \"" + value + "\": expected " + expected;
+}
+
 std::string InputProblem::Text() const {
-  std::string text = recordType.empty() ? "record" : "record " + recordType;
-  if (field >= 0) {
-    text += ", field " + std::to_string(field);
-    if (!fieldName.empty()) text += " (" + fieldName + ")";
-    text += " \"" + value + "\": expected " + expected;
-  } else {
-    text += ": " + expected;
-  }
-  return text;
+  if (recordType.empty()) return field < 0 ? expected : "record" + Detail();
+  return "record " + recordType + Detail();
 }
 
 std::string InputProblem::TextOfRecord(long recordNumber) const {
   std::string text = "Record " + std::to_string(recordNumber);
   if (!recordType.empty()) text += " (type " + recordType + ")";
-  return text + Text().substr(recordType.empty() ? 6 : 7 + recordType.size());
+  return text + Detail();
 }
 
 uint32_t TopRecordBit(std::string_view type) {
+  const int number = RecordTypeNumber(type);
+  if (number < 1000 || number > 5018) return 0;
   for (size_t i = 0; i < std::size(kTopRecordTypes); ++i)
     if (kTopRecordTypes[i] == type) return 1u << i;
   return 0;
 }
 
-bool IsChargeGroupType(std::string_view type) { return type >= "6000" && type <= "6340" && type.size() == 4; }
+bool IsChargeGroupType(std::string_view type) {
+  const int number = RecordTypeNumber(type);
+  return number >= 6000 && number <= 6340;
+}
 
 namespace {
 
@@ -73,10 +79,16 @@ void RecordOrder::Next(std::string_view type, std::vector<InputProblem>& problem
       problems.push_back({recordType, -1, "", "",
                           "a charge while the charge before it is not closed (no 6990 after it): that charge "
                           "is left out"});
+    static const uint32_t kAllNeeded = [] {
+      uint32_t mask = 0;
+      for (const Needed& needed : kNeededByACharge) mask |= TopRecordBit(needed.type);
+      return mask;
+    }();
     std::string missing;
-    for (const Needed& needed : kNeededByACharge)
-      if ((arrived_ & TopRecordBit(needed.type)) == 0)
-        missing += std::string(missing.empty() ? "" : ", ") + std::string(needed.what) + " (" + std::string(needed.type) + ")";
+    if ((arrived_ & kAllNeeded) != kAllNeeded)
+      for (const Needed& needed : kNeededByACharge)
+        if ((arrived_ & TopRecordBit(needed.type)) == 0)
+          missing += std::string(missing.empty() ? "" : ", ") + std::string(needed.what) + " (" + std::string(needed.type) + ")";
     if (!missing.empty())
       problems.push_back({recordType, -1, "", "", "a charge before the records its claim needs: no " + missing + " yet"});
     groupOpen_ = true;

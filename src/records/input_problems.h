@@ -16,16 +16,31 @@ struct InputProblem {
   std::string fieldName;
   std::string value;       // as sent, cut and escaped (see Shown)
   std::string expected;    // what was expected, or what is wrong with the record's place
+  long line = 0;           // the line of the run it is on, where a whole run is checked (0: none)
 
   // "record 6000, field 43 (charge amount) "1,234.56": expected amount: digits with at most two
   // decimals, e.g. 1234.56", or "record 6990: a closing record without its charge".
   std::string Text() const;
   // The same naming the record by its number in the run: "Record 34 (type 6000), field 43 ...".
   std::string TextOfRecord(long recordNumber) const;
+
+ private:
+  std::string Detail() const;
 };
 
 // A value as a message shows it: at most 40 characters, bytes that do not print as \xNN.
 std::string Shown(std::string_view value);
+
+// A record type as a number: its four digits, or -1 for any other text.
+constexpr int RecordTypeNumber(std::string_view type) {
+  if (type.size() != 4) return -1;
+  int n = 0;
+  for (char c : type) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
 
 // The kinds of top-level record, the records that describe who bills for whom to which payer;
 // their position in this list numbers them (a bit each in a mask).

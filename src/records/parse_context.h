@@ -20,12 +20,18 @@ struct ParseContext {
   // The fields of the record being parsed, as views into its text: the run's own buffer, reused
   // from record to record.
   std::vector<std::string_view>& fields;
+  // The record text whose fields `fields` already holds (the component splits each record once,
+  // for its checks), or nullptr.
+  const std::string_view* fieldsOf = nullptr;
 
   template <typename... Pieces>
   void WriteLog(std::string_view first, const Pieces&... rest) const {
     diag.WriteLog(first, rest...);
   }
 };
+
+// Splits a record's text into context.fields, unless they hold its fields already.
+void SplitRecord(const ParseContext& context, std::string_view sRec);
 
 // Runs a parser's body; a run-time error inside it is queued for the host and logged with the
 // parser's marker, and the parser returns 3.

@@ -4,6 +4,7 @@
 // runs them on each record and refuses the record at fault.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "records/field_forms.h"
 #include "records/input_problems.h"
 #include "records/record_layout.h"
+#include "records/split_fields.h"
 
 namespace slv837i {
 
@@ -20,8 +22,10 @@ class RecordChecks {
   // Looks up, once, the longest value each field's element takes.
   RecordChecks();
 
-  // Adds the problems of one record, split into its fields (field 0 its type).
-  void Check(std::string_view recordType, std::span<const std::string_view> fields,
+  // Adds the problems of one record: its text, and its fields (field 0 its type) as a split
+  // (std::span<const std::string_view>) or as FieldPositions.
+  template <typename Fields>
+  void Check(std::string_view recordType, std::string_view text, const Fields& fields,
              std::vector<InputProblem>& problems) const;
 
   // The longest value a field may hold (0: no limit), for the input document.
@@ -31,14 +35,17 @@ class RecordChecks {
   struct Record {
     const RecordForms* forms;
     std::vector<uint16_t> maxLength;   // per field of forms, 0: no limit
+    std::vector<uint16_t> looked;      // the fields of forms that a value can fail: not a text
+                                       // without limit that may be empty
     const RecordLayoutEntry* layout;   // nullptr: none
     int fewestFields;
   };
   const Record* RecordOf(std::string_view recordType) const;
-  void CheckExtensionData(std::string_view recordType, std::span<const std::string_view> fields,
-                          std::vector<InputProblem>& problems) const;
+  template <typename Fields>
+  void CheckExtensionData(std::string_view recordType, const Fields& fields, std::vector<InputProblem>& problems) const;
 
   std::vector<Record> records_;
+  std::array<int8_t, 10000> recordByType_;  // index into records_ by record type number, -1: none
   std::vector<uint16_t> extensionMaxLength_;  // per extension code
 };
 

@@ -59,7 +59,7 @@ void ApplyLayout(const ParseContext& context, std::span<const LayoutStep> steps,
 
 void SplitAndApplyLayout(const ParseContext& context, const std::string& sRec, std::span<const LayoutStep> steps,
                          std::span<std::string> slots) {
-  SplitFieldViews(sRec, context.fields);
+  SplitRecord(context, sRec);
   ApplyLayout(context, steps, context.fields, slots);
 }
 
@@ -68,7 +68,7 @@ int16_t ParseRecord(const ParseContext& context, const std::string& sRec, std::s
   return GuardedParse(context, kind.errorMarker, [&]() -> int16_t {
     context.WriteLog(kind.logName);
     std::vector<std::string_view>& fields = context.fields;
-    SplitFieldViews(sRec, fields);
+    SplitRecord(context, sRec);
     if (kind.gateField != 0) {
       if (static_cast<size_t>(kind.gateField) >= fields.size()) throw RunError::SubscriptOutOfRange();
       if (fields[kind.gateField] != "1") return 0;

@@ -38,18 +38,19 @@ size_t FindSeparator(std::string_view text, std::string_view separator, size_t p
   return std::string_view::npos;
 }
 
-// Every field of text for a two-character separator, in one pass. Sixteen positions are tested at
-// a time where the processor allows it: a position holds a separator when its character is the
-// separator's first and the next one its second. A hit inside the separator just taken ("///")
-// is not a separator, as in a search that resumes after each one.
-void SplitAtPairs(std::string_view text, std::vector<std::string_view>& result, char first, char second) {
+// Calls take(at) for every separator of text, a two-character separator, in one pass. Sixteen
+// positions are tested at a time where the processor allows it: a position holds a separator when
+// its character is the separator's first and the next one its second. A hit inside the separator
+// just taken ("///") is not a separator, as in a search that resumes after each one.
+template <typename Take>
+void FindPairs(std::string_view text, char first, char second, Take take) {
   const char* data = text.data();
   const size_t size = text.size();
-  size_t fieldStart = 0;
-  auto take = [&result, data, &fieldStart](size_t at) {
-    if (at < fieldStart) return;
-    result.emplace_back(data + fieldStart, CleanedEnd(data, fieldStart, at) - fieldStart);
-    fieldStart = at + 2;
+  size_t next = 0;  // where the next separator may start
+  auto hit = [&](size_t at) {
+    if (at < next) return;
+    take(at);
+    next = at + 2;
   };
   size_t position = 0;
 #if defined(__SSE2__)
@@ -57,15 +58,25 @@ void SplitAtPairs(std::string_view text, std::vector<std::string_view>& result, 
   const __m128i wantSecond = _mm_set1_epi8(second);
   for (; position + 17 <= size; position += 16) {
     const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + position));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + position + 1));
+    const __m128i following = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + position + 1));
     unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(_mm_cmpeq_epi8(here, wantFirst), _mm_cmpeq_epi8(next, wantSecond))));
-    for (; hits != 0; hits &= hits - 1) take(position + static_cast<size_t>(__builtin_ctz(hits)));
+        _mm_and_si128(_mm_cmpeq_epi8(here, wantFirst), _mm_cmpeq_epi8(following, wantSecond))));
+    for (; hits != 0; hits &= hits - 1) hit(position + static_cast<size_t>(__builtin_ctz(hits)));
   }
 #endif
   for (; position + 1 < size; ++position)
-    if (data[position] == first && data[position + 1] == second) take(position);
-  if (fieldStart < size) result.emplace_back(data + fieldStart, CleanedEnd(data, fieldStart, size) - fieldStart);
+    if (data[position] == first && data[position + 1] == second) hit(position);
+}
+
+// Every field of text for a two-character separator, in one pass.
+void SplitAtPairs(std::string_view text, std::vector<std::string_view>& result, char first, char second) {
+  const char* data = text.data();
+  size_t fieldStart = 0;
+  FindPairs(text, first, second, [&](size_t at) {
+    result.emplace_back(data + fieldStart, CleanedEnd(data, fieldStart, at) - fieldStart);
+    fieldStart = at + 2;
+  });
+  if (fieldStart < text.size()) result.emplace_back(data + fieldStart, CleanedEnd(data, fieldStart, text.size()) - fieldStart);
 }
 
 }  // namespace
@@ -98,6 +109,21 @@ void SplitFields(std::string_view text, std::vector<std::string>& result, std::s
   std::vector<std::string_view> views;
   SplitFieldViews(text, views, separator);
   result.assign(views.begin(), views.end());
+}
+
+void FieldPositions::Find(std::string_view text) {
+  text_ = text;
+  separators_.clear();
+  FindPairs(text, '/', '/', [this](size_t at) { separators_.push_back(static_cast<uint32_t>(at)); });
+  const size_t lastStart = separators_.empty() ? 0 : separators_.back() + 2;
+  count_ = separators_.size() + (lastStart < text.size() || text.empty() ? 1 : 0);
+}
+
+std::string_view FieldPositions::operator[](size_t n) const {
+  if (n >= count_) return {};
+  const size_t start = n == 0 ? 0 : separators_[n - 1] + 2;
+  const size_t end = n < separators_.size() ? separators_[n] : text_.size();
+  return std::string_view(text_.data() + start, CleanedEnd(text_.data(), start, end) - start);
 }
 
 }  // namespace slv837i

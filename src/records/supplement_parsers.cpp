@@ -34,7 +34,7 @@ int16_t ParseCCFormRec(const ParseContext& context, const std::string& sRec, CCF
   return GuardedParse(context, " ParseCCFormRec() Error: ", [&]() -> int16_t {
     context.WriteLog("ParseCCFormRec()");
     const std::vector<std::string_view>& fields = context.fields;
-    SplitFieldViews(sRec, context.fields);
+    SplitRecord(context, sRec);
     if (fields.size() < 4) throw RunError::SubscriptOutOfRange();
     CCFormInfo answer;
     answer.sChargeCustomForm = fields[1];

@@ -133,6 +133,7 @@ struct RunState {
 
   // The fields of the record being parsed, a buffer reused from record to record.
   std::vector<std::string_view> recordFields;
+  std::string_view recordFieldsOf;  // the record text recordFields holds the fields of, while it is handled
 
   // The text of the segment being written, a buffer reused from segment to segment.
   std::string segmentText;
