@@ -4,6 +4,7 @@
 // stops the run at its first record.
 #include "cli/format.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -130,6 +131,26 @@ bool ReportFatal(const std::vector<std::string>& messages, const FormatOptions& 
   return false;
 }
 
+// Which file a name holds, to tell a claim file this run wrote from one an earlier run left.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return {true, status.st_dev, status.st_ino};
+}
+
+// Whether the name holds a claim file put there since the earlier identity was taken (the claim
+// file takes its name by a rename, so a new one is a new file).
+bool WrittenSince(const std::string& path, const FileIdentity& earlier) {
+  const FileIdentity now = IdentityOf(path);
+  return now.exists && (!earlier.exists || now.device != earlier.device || now.inode != earlier.inode);
+}
+
 class Progress {
  public:
   Progress() : onTerminal_(isatty(STDERR_FILENO) == 1) {}
@@ -245,6 +266,7 @@ int Format(const FormatOptions& options) {
 
   const auto started = std::chrono::steady_clock::now();
   const std::string claimFile = options.outDir + "/" + options.fileName;
+  const FileIdentity earlier = IdentityOf(claimFile);  // an earlier run's claim file, if any
   // A run stopped by a signal removes its temporaries and ends by that signal.
   SignalGuard signals(claimFile + ".tmp-", claimFile);
   Format_Class format;
@@ -300,7 +322,7 @@ int Format(const FormatOptions& options) {
   Collect(format, anyError);
   format.ProcessFormattedRecords();
   Collect(format, anyError);
-  const bool written = std::filesystem::is_regular_file(claimFile);
+  const bool written = WrittenSince(claimFile, earlier);
   const long claims = written ? ClaimCount(send("HOW_MANY_CLAIMS", "")) : 0;
   check::CheckTotals checked;
   std::string checkedNote;

@@ -56,7 +56,15 @@ std::string Resolved(const std::string& path) {
 SignalGuard::SignalGuard(std::string temporaryPrefix, std::string claimFile)
     : temporaryPrefix_(Resolved(temporaryPrefix)), claimFile_(std::move(claimFile)) {
   sigemptyset(&signals_);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals_, s);
+  // A signal the process was started with ignored (SIGHUP under nohup, SIGINT in a background
+  // job) stays ignored.
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction action {};
+    if (sigaction(s, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+    sigaddset(&signals_, s);
+    if (wakeUp_ == 0) wakeUp_ = s;
+  }
+  if (wakeUp_ == 0) return;
   // Blocked here before any other thread starts, so that every thread of the run inherits it and
   // only the watcher takes the signals.
   pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
@@ -64,8 +72,9 @@ SignalGuard::SignalGuard(std::string temporaryPrefix, std::string claimFile)
 }
 
 SignalGuard::~SignalGuard() {
+  if (wakeUp_ == 0) return;
   done_ = true;
-  pthread_kill(watcher_.native_handle(), SIGHUP);
+  pthread_kill(watcher_.native_handle(), wakeUp_);
   watcher_.join();
   pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }

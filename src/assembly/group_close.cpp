@@ -39,10 +39,10 @@ int16_t ClaimAssembler::CloseChargeGroup() {
   }
   CopyThisTopToLast();
   CopyThisGroupToLast();
-  // A group with a refused record, or a claim whose top-level records include a refused one, holds
-  // the claim it joins back.
-  if (run_.refusedGroupRecord || run_.refusedTopRecords != 0) run_.bClaimHeld = true;
-  run_.refusedGroupRecord = false;
+  // A group with a refused record (or after a record whose key could not be read), or a claim whose
+  // top-level records include a refused one, holds the claim it joins back.
+  if (run_.refusedGroupRecord || run_.refusedUnreadRecord || run_.refusedTopRecords != 0) run_.bClaimHeld = true;
+  run_.refusedGroupRecord = run_.refusedUnreadRecord = false;
   run_.LastLocator = run_.ThisLocator;
   ChargeRec& lastCharge = run_.g_LastGroup->charge;
   lastCharge.sLineNote() = Strip19FromNarrative(lastCharge.sLineNote());

@@ -127,6 +127,7 @@ int16_t ClaimAssembler::HoldClaimBack() {
   run_.heldClaims.push_back(account.empty() ? "(no account)" : account);
   run_.WriteLog("WriteClaim() - the claim of account ", account, " is held back: a record it needs was refused");
   run_.bClaimHeld = false;
+  run_.mClaim.Clear();  // its totals, which the next claim must not carry
   EmptyOpenClaim();
   return 0;
 }

@@ -18,14 +18,16 @@ int16_t FormatRun::ProcessEndOfFile() {
 
     int16_t status = 0;
     bool stepFailed = false;
-    // A charge the run left open holds the open claim back.
+    // A charge the run left open is closed here, as its closing record would have, and holds back
+    // the claim it joins.
     problems_.clear();
     order_.End(problems_);
     for (const InputProblem& problem : problems_) {
-      run.diag.AddToMessageArray(MessageQueue::kError, problem.Text() + "; the charge is left out");
-      run.bClaimHeld = true;
+      run.diag.AddToMessageArray(MessageQueue::kError, problem.Text() + "; its claim is held back");
+      run.refusedGroupRecord = true;
       status = 1;
     }
+    if (!problems_.empty() && assembler.CloseChargeGroup() == 3) status = 3;
     if (run.gbThereWasAFatalError || run.giChargeGroups < 1) {
       run.WriteLog("VC++ says there was a Fatal Error (or zero records)");
     } else {

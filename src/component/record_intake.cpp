@@ -48,7 +48,12 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     }
 
     keyFields_.Find(strKey);
-    if (keyFields_.size() < kKeyFieldCount) throw RunError::SubscriptOutOfRange();
+    // A record whose key cannot be read is not used: the claim the next charge group joins is held
+    // back, since it may lack that record.
+    if (keyFields_.size() < kKeyFieldCount) {
+      run.refusedUnreadRecord = true;
+      throw RunError::SubscriptOutOfRange();
+    }
     const std::string_view recordType = keyFields_[kKeyRecordType];
 
     if (firstRecord) {

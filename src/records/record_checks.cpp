@@ -67,6 +67,14 @@ std::string FormProblem(FieldForm form, std::string_view value, size_t length, u
 
 }  // namespace
 
+// The name of a record's field, where its form table has it.
+std::string_view NameOf(std::string_view recordType, int field) {
+  if (const RecordForms* forms = FormsOf(recordType))
+    for (const FieldSpec& spec : forms->fields)
+      if (spec.field == field) return spec.name;
+  return "";
+}
+
 int FewestFields(std::span<const LayoutStep> steps) {
   int fewest = 1;
   for (const LayoutStep& step : steps)
@@ -133,7 +141,8 @@ void RecordChecks::Check(std::string_view recordType, std::string_view text, con
     for (size_t n = 1; n < fields.size(); ++n) {
       const std::string_view field = fields[n];
       if (std::none_of(field.begin(), field.end(), IsControl)) continue;
-      problems.push_back(Problem(recordType, static_cast<int>(n), "", field, "no control characters"));
+      problems.push_back(Problem(recordType, static_cast<int>(n), NameOf(recordType, static_cast<int>(n)), field,
+                                 "no control characters"));
       return;
     }
   }

@@ -121,6 +121,8 @@ struct RunState {
   // is held back (written nowhere, counted nowhere) and its patient account is reported at the end.
   uint32_t refusedTopRecords = 0;       // top-level record types whose last record was refused (a bit each)
   bool refusedGroupRecord = false;      // the charge group being received has a refused record
+  bool refusedUnreadRecord = false;     // a record whose key could not be read came since the last
+                                        // charge group closed: the next claim joined may lack it
   bool bClaimHeld = false;              // the open claim holds data of a refused record
   std::vector<std::string> heldClaims;  // patient accounts of the claims held back, in order
 

@@ -10,7 +10,7 @@ records of that type (1 when left out):
   again:TYPE[#k]             sends the record twice
   first:TYPE[#k]             moves the record to the front of the run
 VALUE takes Python escapes (\\x00) and N*TEXT for TEXT repeated N times.
-usage: edit_run.py RUN EDIT... > EDITED_RUN"""
+usage: edit_run.py RUN EDITS > EDITED_RUN   (EDITS separated by ';')"""
 import sys
 
 
@@ -33,7 +33,7 @@ def find(lines, name):
 
 
 def main():
-    run, edits = sys.argv[1], sys.argv[2:]
+    run, edits = sys.argv[1], sys.argv[2].split(';')
     with open(run, encoding='latin-1') as f:
         lines = [tuple(line.rstrip('\n').split('\t', 1)) for line in f if line.strip() and not line.startswith('#')]
     for edit in edits:

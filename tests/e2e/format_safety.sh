@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # What the format command promises about its files and refusals, one case per call:
-#   killed      a run killed half way (SIGKILL) leaves no file under the claim file's name
+#   killed      a run killed half way (SIGKILL) leaves no file under the claim file's name; the
+#               next run into the folder removes the temporary it left
+#   signals     a run stopped by SIGTERM, SIGINT or SIGHUP removes its temporary, says so in one
+#               line and ends by that signal; the earlier claim file under the name stays as it was
 #   concurrent  two runs into one name at once each finish; the name holds one complete file
 #   links       links planted under the claim file's and the log's names are never written through
 #   private     the claim file, the log and the report are readable by their owner only
@@ -24,6 +27,20 @@ generated_run() { "$top/bench/generate_run.sh" "$1" > "$work/run.txt"; }
 # The small run of the format tests.
 small_run() { "$top/scripts/expand-records" < "$top/tests/data/format/good_run.txt" > "$work/run.txt"; }
 format() { "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file CLAIMS.837 --now 2026-12-05T08:00:00 "$@"; }
+# Starts format in the background (signals at their default actions) and waits until its claim
+# file's temporary holds some data; sets pid and temporary.
+start_and_wait() {
+  env --default-signal=TERM,INT,HUP "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file CLAIMS.837 \
+    --now 2026-12-05T08:00:00 > "$work/stdout" 2> "$work/stderr" &
+  pid=$!
+  temporary=""
+  for _ in $(seq 1 500); do
+    temporary="$(ls "$work/out"/CLAIMS.837.tmp-* 2>/dev/null | head -n 1)"
+    [ -n "$temporary" ] && [ "$(stat -c %s "$temporary" 2>/dev/null || echo 0)" -gt 100000 ] && break
+    sleep 0.01
+  done
+  [ -n "$temporary" ] || fail "the run never started its claim file"
+}
 # A claim file ends with its interchange trailer.
 complete() { tr -d '\r\n' < "$1" | grep -q '~IEA\*[0-9]*\*000000042~$'; }
 
@@ -31,18 +48,32 @@ mkdir -p "$work/out"
 case "$case_name" in
   killed)
     generated_run 100000
-    format > "$work/stdout" 2>&1 &
-    pid=$!
-    for _ in $(seq 1 200); do
-      temporary="$(ls "$work/out"/CLAIMS.837.tmp-* 2>/dev/null | head -n 1)"
-      [ -n "$temporary" ] && [ "$(stat -c %s "$temporary")" -gt 100000 ] && break
-      sleep 0.01
-    done
-    [ -n "$temporary" ] || fail "the run never started its claim file"
+    start_and_wait
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
     [ -e "$work/out/CLAIMS.837" ] && fail "a killed run left a file under the claim file's name"
-    ls "$work/out"
+    [ -e "$temporary" ] || fail "the killed run's temporary is gone: nothing left to clean up"
+    # The next run into the folder removes the temporary that no process holds any more.
+    small_run
+    format > "$work/stdout" 2> "$work/stderr" || fail "the next run failed: $(cat "$work/stderr")"
+    [ -e "$temporary" ] && fail "the stale temporary $temporary was not removed"
+    complete "$work/out/CLAIMS.837" || fail "the next run left no complete claim file"
+    ;;
+  signals)
+    generated_run 100000
+    for signal in TERM INT HUP; do
+      rm -rf "$work/out"; mkdir -p "$work/out"
+      echo "an earlier run's claim file" > "$work/out/CLAIMS.837"
+      start_and_wait
+      kill -"$signal" "$pid"
+      wait "$pid"
+      status=$?
+      [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit status $status"
+      [ "$(cat "$work/out/CLAIMS.837")" = "an earlier run's claim file" ] || fail "SIG$signal: the earlier claim file changed"
+      ls -A "$work/out" | grep -q '\.tmp-' && fail "SIG$signal: a temporary was left: $(ls -A "$work/out")"
+      grep -q "^slv837i: stopped by SIG$signal: no claim file written; $work/out/CLAIMS.837 still holds the claim file of an earlier run$" "$work/stderr" ||
+        fail "SIG$signal: $(cat "$work/stderr")"
+    done
     ;;
   concurrent)
     generated_run 30000
