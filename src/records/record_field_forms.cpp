@@ -232,7 +232,7 @@ constexpr FieldSpec kCharge[] = {
 constexpr FieldSpec kCustomForm[] = {
     {1, F::kIdentifier, kOptional, "form", "", 0, 10},
     {2, F::kIdentifier, kOptional, "question", "", 0, 30},
-    {3, F::kPlainText, kOptional, "answer", "2440 FRM03"},
+    {3, F::kPlainText, kOptional, "answer", "", 0, 50},
 };
 
 constexpr FieldSpec kServicingProvider[] = {
@@ -310,7 +310,7 @@ constexpr FieldSpec kOtherInsurance[] = {
     {45, F::kZip, kOptional, "ZIP code", "2330A N403"},
     {52, F::kCode, kOptional, "insurance type", "", 0, 3},
     {74, F::kIdentifier, kOptional, "alternate payer id", "2330B NM109"},
-    {75, F::kDate, kOptional, "adjudication date", "2320 DTP03"},
+    {75, F::kDate, kOptional, "adjudication date", "2330B DTP03"},
     {76, F::kAdjustments, kOptional, "adjustments", ""},
     {79, F::kCode, kOptional, "Medicare risk flag", "", 0, 3},
 };

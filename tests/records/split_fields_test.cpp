@@ -91,6 +91,16 @@ Fields PlainSplit(std::string_view text) {
   return fields;
 }
 
+// The fields FieldPositions reads, one by one.
+Fields ByPosition(std::string_view text) {
+  FieldPositions positions;
+  positions.Find(text);
+  Fields fields;
+  for (size_t n = 0; n < positions.size(); ++n) fields.emplace_back(positions[n]);
+  EXPECT_EQ(positions[positions.size()], "") << "beyond the last field";
+  return fields;
+}
+
 TEST(SplitFields, EveryLengthAndPositionAgreesWithAPlainSearch) {
   std::mt19937 random(837);
   const std::string alphabet = "//a .";
@@ -101,6 +111,7 @@ TEST(SplitFields, EveryLengthAndPositionAgreesWithAPlainSearch) {
       for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
       SplitFields(text, result);
       ASSERT_EQ(result, PlainSplit(text)) << '"' << text << '"';
+      ASSERT_EQ(ByPosition(text), result) << "field positions of \"" << text << '"';
     }
   }
 }
