@@ -11,6 +11,8 @@
 #include <regex>
 #include <sstream>
 
+#include "records/field_forms.h"
+#include "records/record_checks.h"
 #include "records/record_layout.h"
 #include "support/temp_folder.h"
 
@@ -59,6 +61,52 @@ std::string RuleText(const LayoutStep& step) {
   return "a rule of this record on slot " + a + " (see above)";
 }
 
+const FieldSpec* SpecOf(const RecordForms* forms, int field) {
+  if (forms == nullptr) return nullptr;
+  for (const FieldSpec& spec : forms->fields)
+    if (spec.field == field) return &spec;
+  return nullptr;
+}
+
+// What a field's value must be: its form, its limit, whether it must hold a value.
+std::string ValueText(const FieldSpec* spec) {
+  if (spec == nullptr) return "";
+  std::string text(FormDescription(spec->form));
+  if (const int limit = RecordChecks::MaxLength(*spec); limit > 0)
+    text += "; at most " + std::to_string(limit) + (limit == 1 ? " character" : " characters") +
+            (spec->appended != 0 ? " with field " + std::to_string(spec->appended) : "");
+  if (spec->required)
+    text += spec->alternative != 0 ? "; must hold a value unless field " + std::to_string(spec->alternative) + " does"
+                                   : "; must hold a value";
+  for (char& c : text)
+    if (c == '|') c = '/';
+  return text;
+}
+
+// Where a field's value ends up: the element, or a rule that reads it.
+std::string PlaceText(const FieldSpec* spec) {
+  if (spec == nullptr) return "";
+  return spec->element.empty() ? "read by a rule" : std::string(spec->element);
+}
+
+// The forms of the records without a layout: the custom-form answer and the extension-data codes.
+void OtherForms(std::ostringstream& doc) {
+  doc << "\n### 6005: Custom-form answer\n\nAt least 4 fields (0 to 3).\n\n| Field | Name | Value | Ends up in |\n"
+         "|---|---|---|---|\n";
+  for (const FieldSpec& spec : FormsOf("6005")->fields)
+    doc << "| " << spec.field << " | " << spec.name << " | " << ValueText(&spec) << " | " << PlaceText(&spec) << " |\n";
+  doc << "\n### Extension-data codes\n\nThe codes the writers read, in the records 5010 to 5018 and 6010 to 6028; "
+         "the value of any other code is carried and not read.\n\n| Code | What | Value | Ends up in |\n"
+         "|---|---|---|---|\n";
+  for (const ExtensionCodeSpec& spec : ExtensionCodeForms()) {
+    std::string value(FormDescription(spec.form));
+    for (char& c : value)
+      if (c == '|') c = '/';
+    doc << "| " << spec.code << " | " << spec.name << " | " << value << " | "
+        << (spec.element.empty() ? "read by a rule" : std::string(spec.element)) << " |\n";
+  }
+}
+
 std::string Generated() {
   const auto names = SlotNames();
   std::ostringstream doc;
@@ -99,17 +147,20 @@ std::string Generated() {
         << "`.";
     if (record.gateField != 0)
       doc << " The record is used only when field " << record.gateField << " is \"1\" (otherwise it is ignored).";
-    doc << "\n\n| Field | Slot | Name | Presence |\n|---|---|---|---|\n";
+    doc << "\n\n| Field | Slot | Name | In the record | Value | Ends up in |\n|---|---|---|---|---|---|\n";
+    const RecordForms* forms = FormsOf(record.types.substr(0, 4));
     for (const auto& [n, field] : fields) {
       auto name = slots.find(field.slot);
+      const FieldSpec* spec = SpecOf(forms, n);
       doc << "| " << n << " | " << field.slot << " | " << (name == slots.end() ? "" : "`" + name->second + "`")
-          << " | " << field.presence << " |\n";
+          << " | " << field.presence << " | " << ValueText(spec) << " | " << PlaceText(spec) << " |\n";
     }
     if (!rules.empty()) {
       doc << "\nThen, in this order:\n";
       for (const std::string& rule : rules) doc << "- " << rule << "\n";
     }
   }
+  OtherForms(doc);
   doc << "\n" << kEnd;
   return doc.str();
 }
