@@ -54,3 +54,15 @@ pdftotext -layout "$pdf" - | tr -s ' ' | grep -q "NEIC Instit. Billing Summary R
 pdftotext -layout "$pdf" - | tr -s ' ' | grep -q "File Totals: Claims: 1 Charges: 1 Amount: \$120.00" ||
   { echo "the printed PDF lacks the file totals"; exit 1; }
 echo "printed: $pdf"
+
+# The command line names a queue that does not exist the way the report command does: exit 1.
+grep '^REC' "$work/unsent.txt" | cut -f2- > "$work/run.txt"
+mkdir -p "$work/out2"
+"$slv837i" format "$work/run.txt" --out-dir "$work/out2" --file C.837 --report --printer Nowhere > /dev/null 2> "$work/format.err"
+status=$?
+[ "$status" -eq 1 ] || { echo "format --printer Nowhere exited with $status"; exit 1; }
+"$slv837i" report "$work/out2/C.837" --printer Nowhere > /dev/null 2> "$work/report.err"
+[ $? -eq 1 ] || { echo "report --printer Nowhere did not exit with 1"; exit 1; }
+grep -qx "slv837i: no printer queue named Nowhere (the queues are: SummaryPDF)" "$work/format.err" ||
+  { echo "format did not name the queues: $(cat "$work/format.err")"; exit 1; }
+cmp -s "$work/format.err" "$work/report.err" || { echo "format and report say different things"; cat "$work/format.err" "$work/report.err"; exit 1; }
