@@ -136,10 +136,17 @@ bool ModifierList(std::string_view value) {
   }
 }
 
-bool AnyText(std::string_view) { return true; }
+// Text of ASCII characters (a letter outside ASCII would be dropped or reach the claim file).
+bool AsciiText(std::string_view value) {
+  for (char c : value)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 bool PlainText(std::string_view value) {
-  return All(value, [](char c) { return IsPrintable(c) && std::string_view("~*:]^").find(c) == std::string_view::npos; });
+  return All(value, [](char c) {
+    return IsPrintable(c) && static_cast<unsigned char>(c) < 0x80 && std::string_view("~*:]^").find(c) == std::string_view::npos;
+  });
 }
 
 // A diagnosis code, with or without its dot (the writer leaves the dot out): 3 to 7 letters and
@@ -206,10 +213,10 @@ struct FormRow {
 
 constexpr FormRow kForms[] = {
     // Printable text: a record's control bytes are refused before any of its fields is looked at.
-    {FieldForm::kName, "name: printable text (cut to fit, punctuation cleaned)", AnyText, false},
-    {FieldForm::kText, "text: printable characters", AnyText, true},
-    {FieldForm::kFreeText, "text: printable characters", AnyText, false},
-    {FieldForm::kPlainText, "text: printable characters but ~ * : ] ^", PlainText, true},
+    {FieldForm::kName, "name: printable ASCII text (cut to fit, punctuation cleaned)", AsciiText, false},
+    {FieldForm::kText, "text: printable ASCII characters", AsciiText, true},
+    {FieldForm::kFreeText, "text: printable ASCII characters", AsciiText, false},
+    {FieldForm::kPlainText, "text: printable ASCII characters but ~ * : ] ^", PlainText, true},
     {FieldForm::kIdentifier, "identifier: letters, digits, blank and . , - _ ( ) / \\ ' &", [](std::string_view v) { return All(v, IdentifierChar); }, true},
     {FieldForm::kCode, "code: letters and digits", AlnumOnly, true},
     {FieldForm::kAmount, "amount: digits with at most two decimals, e.g. 1234.56", Amount, true},

@@ -98,14 +98,8 @@ int RecordChecks::MaxLength(const FieldSpec& spec) { return FormTakesElementLeng
 RecordChecks::RecordChecks() {
   recordByType_.fill(-1);
   for (const RecordForms& forms : AllRecordForms()) {
-    Record record{&forms, {}, {}, nullptr, 1};
-    for (const FieldSpec& spec : forms.fields) {
-      const int maxLength = MaxLength(spec);
-      const bool anyText = spec.form == FieldForm::kName || spec.form == FieldForm::kFreeText ||
-                           (spec.form == FieldForm::kText && maxLength == 0);
-      if (!anyText || spec.required) record.looked.push_back(static_cast<uint16_t>(record.maxLength.size()));
-      record.maxLength.push_back(static_cast<uint16_t>(maxLength));
-    }
+    Record record{&forms, {}, nullptr, 1};
+    for (const FieldSpec& spec : forms.fields) record.maxLength.push_back(static_cast<uint16_t>(MaxLength(spec)));
     const std::string_view first = forms.types.substr(0, forms.types.find(','));
     for (const RecordLayoutEntry& layout : RecordLayouts()) {
       if (!ListsType(layout.types, first)) continue;
@@ -165,7 +159,7 @@ void RecordChecks::Check(std::string_view recordType, std::string_view text, con
   if (record->layout != nullptr && record->layout->gateField != 0 && Field(fields, record->layout->gateField) != "1") return;
 
   const std::span<const FieldSpec> specs = record->forms->fields;
-  for (const uint16_t i : record->looked) {
+  for (size_t i = 0; i < specs.size(); ++i) {
     const FieldSpec& spec = specs[i];
     const std::string_view value = Field(fields, spec.field);
     if (value.empty()) {

@@ -35,8 +35,7 @@ class RecordChecks {
   struct Record {
     const RecordForms* forms;
     std::vector<uint16_t> maxLength;   // per field of forms, 0: no limit
-    std::vector<uint16_t> looked;      // the fields of forms that a value can fail: not a text
-                                       // without limit that may be empty
+
     const RecordLayoutEntry* layout;   // nullptr: none
     int fewestFields;
   };

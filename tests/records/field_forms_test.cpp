@@ -49,6 +49,8 @@ TEST(FieldForms, TakeWhatTheClaimFileCanCarryAsSent) {
       {FieldForm::kConditionCodes, {"07", "07-A1-08"}, {"7", "07-", "07--08", "07,08"}},
       {FieldForm::kPresentOnAdmission, {"Y", "N", "U", "W", "1"}, {"X", "YN", "y"}},
       {FieldForm::kBillingSequence, {"1", "4"}, {"0", "5", "9", "11"}},
+      {FieldForm::kName, {"O'BRIEN*~:CLINIC", "jane"}, {"M\xc3\x9cLLER"}},
+      {FieldForm::kText, {"PO BOX 9 # 12"}, {"R\xc3\xbc 9"}},
       {FieldForm::kPlainText, {"NARRATIVE; TEXT", "12/01/2026"}, {"A*B", "A~B", "A:B", "A]B", "A^B"}},
   };
   for (const FormCase& c : cases) {
