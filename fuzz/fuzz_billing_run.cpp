@@ -34,7 +34,9 @@ bool NoInputMayCause(const slv837i::check::Finding& finding) {
   const std::string_view code = finding.kind->code;
   for (std::string_view prefix : {"ENV-", "HL-", "LX-", "BAL-"})
     if (code.starts_with(prefix)) return true;
-  for (const FindingKind* kind : {&kElementType, &kElementTooLong, &kElementCharacters, &kDate, &kNpi, &kTaxId})
+  // The formatter writes "00000000" for a birth date the host left empty: its own stand-in.
+  if (finding.kind == &kDate) return finding.value.empty() || finding.value.find_first_not_of('0') != std::string::npos;
+  for (const FindingKind* kind : {&kElementType, &kElementTooLong, &kElementCharacters, &kNpi, &kTaxId})
     if (finding.kind == kind) return true;
   return false;
 }

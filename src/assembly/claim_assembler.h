@@ -46,6 +46,10 @@ class ClaimAssembler {
   int16_t WriteClaim();
   int16_t CheckForOtherRecs();
 
+  // Why the open claim does not balance for a prior payer it names (what the payer paid and
+  // adjusted over the claim's lines against the claim's charge); "" when it balances.
+  std::string PriorPayerImbalance() const;
+
   // Whether any claim was written.
   bool AnyClaimWritten() const { return run_.glTotalClaims > 0; }
 

@@ -89,6 +89,11 @@ int16_t ClaimAssembler::WriteClaim() {
     return 0;
   }
   if (run_.bClaimHeld) return HoldClaimBack();
+  if (const std::string imbalance = PriorPayerImbalance(); !imbalance.empty()) {
+    run_.diag.AddToMessageArray(MessageQueue::kError, "The claim of account " + run_.LastTop.patient.sAccountNo() +
+                                                          " does not balance: " + imbalance + "; it is held back");
+    return HoldClaimBack();
+  }
   if (CheckForOtherRecs() == 3) {
     run_.WriteLog("WriteClaim Had an Error in CheckForOtherRecs()");
     return 3;
@@ -125,7 +130,7 @@ int16_t ClaimAssembler::WriteClaim() {
 int16_t ClaimAssembler::HoldClaimBack() {
   const std::string& account = run_.LastTop.patient.sAccountNo();
   run_.heldClaims.push_back(account.empty() ? "(no account)" : account);
-  run_.WriteLog("WriteClaim() - the claim of account ", account, " is held back: a record it needs was refused");
+  run_.WriteLog("WriteClaim() - the claim of account ", account, " is held back");
   run_.bClaimHeld = false;
   run_.mClaim.Clear();  // its totals, which the next claim must not carry
   EmptyOpenClaim();

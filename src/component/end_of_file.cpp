@@ -52,8 +52,8 @@ int16_t FormatRun::ProcessEndOfFile() {
       const bool one = run.heldClaims.size() == 1;
       run.diag.AddToMessageArray(MessageQueue::kError,
                                  std::to_string(run.heldClaims.size()) + (one ? " claim was" : " claims were") +
-                                     " held back, not written, because a record " + (one ? "it needs" : "they need") +
-                                     " was refused: patient account" + (one ? " " : "s ") + accounts);
+                                     " held back, not written (the messages before say why): patient account" +
+                                     (one ? " " : "s ") + accounts);
       status = std::max<int16_t>(status, 1);
     }
     // Every claim held back: there is no claim file to give the name to.

@@ -43,7 +43,8 @@ bool Decimal(std::string_view value, size_t maxDecimals) {
   return fraction.size() <= maxDecimals;
 }
 
-bool Amount(std::string_view value) { return Decimal(value, 2); }
+// At most ten digits before the point: the largest charge a claim's totals can carry exactly.
+bool Amount(std::string_view value) { return Decimal(value, 2) && value.substr(0, value.find('.')).size() <= 10; }
 
 bool SignedAmount(std::string_view value) {
   if (!value.empty() && value[0] == '-') value.remove_prefix(1);
@@ -219,8 +220,8 @@ constexpr FormRow kForms[] = {
     {FieldForm::kPlainText, "text: printable ASCII characters but ~ * : ] ^", PlainText, true},
     {FieldForm::kIdentifier, "identifier: letters, digits, blank and . , - _ ( ) / \\ ' &", [](std::string_view v) { return All(v, IdentifierChar); }, true},
     {FieldForm::kCode, "code: letters and digits", AlnumOnly, true},
-    {FieldForm::kAmount, "amount: digits with at most two decimals, e.g. 1234.56", Amount, true},
-    {FieldForm::kSignedAmount, "amount: digits with at most two decimals, a leading - allowed, e.g. -12.50", SignedAmount, true},
+    {FieldForm::kAmount, "amount: digits with at most two decimals (ten before the point), e.g. 1234.56", Amount, false},
+    {FieldForm::kSignedAmount, "amount: digits with at most two decimals (ten before the point), a leading - allowed, e.g. -12.50", SignedAmount, false},
     {FieldForm::kUnits, "units: a number above 0 with at most three decimals, e.g. 1 or 2.5", Units, true},
     {FieldForm::kCount, "count: digits, e.g. 3", Digits, true},
     {FieldForm::kQuantity, "quantity: a number with at most three decimals, e.g. 2 or 0.5", [](std::string_view v) { return Decimal(v, 3); }, true},

@@ -227,7 +227,7 @@ TEST_F(ClaimBreaksTest, ABilledSequenceOutsideOneToFourIsRefused) {
     Send("6990", BuildRecord("6990", 1));
   }
   EXPECT_EQ(format.ProcessEndOfFile(), 1);
-  EXPECT_NE(format.GetAMessage(1).find("1 claim was held back, not written, because a record it needs was refused: patient account PT1"), std::string::npos) << format.GetAMessage(1);
+  EXPECT_NE(format.GetAMessage(1).find("1 claim was held back, not written (the messages before say why): patient account PT1"), std::string::npos) << format.GetAMessage(1);
 }
 
 TEST_F(ClaimBreaksTest, AChargeNumberBeyondRangeIsReportedAndTheLineKept) {

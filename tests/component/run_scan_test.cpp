@@ -64,7 +64,7 @@ TEST(RunScan, NamesTheLineOfEachProblem) {
       {"a charge left open", [](std::vector<Line>& run) { run.pop_back(); },
        {"line 7: record 6000: the last charge is not closed (no 6990 after it before the end of the run)"}},
       {"a field out of its form", [](std::vector<Line>& run) { run[6].record = BuildCharge(102, {{43, "$5"}}); },
-       {"line 7: record 6000, field 43 (charge amount) \"$5\": expected amount: digits with at most two decimals, e.g. 1234.56"}},
+       {"line 7: record 6000, field 43 (charge amount) \"$5\": expected amount: digits with at most two decimals (ten before the point), e.g. 1234.56"}},
   };
   for (const Case& c : cases) {
     std::vector<Line> run = GoodRun();

@@ -50,7 +50,7 @@ TEST(RecordChecks, NamesEachProblemOfARecord) {
   const Case cases[] = {
       {BuildCharge(102, {{43, "1,234.56"}, {42, "0"}}),
        {"record 6000, field 42 (units) \"0\": expected units: a number above 0 with at most three decimals, e.g. 1 or 2.5",
-        "record 6000, field 43 (charge amount) \"1,234.56\": expected amount: digits with at most two decimals, e.g. 1234.56"}},
+        "record 6000, field 43 (charge amount) \"1,234.56\": expected amount: digits with at most two decimals (ten before the point), e.g. 1234.56"}},
       // Required fields, one with a stand-in: an end date takes the place of the service date.
       {BuildCharge(102, {{53, "."}}),
        {"record 6000, field 53 (service date) \"\": expected a value (or one in field 55): date: MM/DD/CCYY (or "
