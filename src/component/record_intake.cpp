@@ -26,6 +26,7 @@ std::string BreakUpSeparators(std::string key) {
 }  // namespace
 
 int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sRec) {
+  bool firstKeyUnread = false;  // the first record's key cannot be read: the next record is the first
   try {
     run.diag.gMsgArray.ClearMessageArray();
     ++run.glRecordCount;
@@ -52,6 +53,7 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     // back, since it may lack that record.
     if (keyFields_.size() < kKeyFieldCount) {
       run.refusedUnreadRecord = true;
+      firstKeyUnread = firstRecord;
       throw RunError::SubscriptOutOfRange();
     }
     const std::string_view recordType = keyFields_[kKeyRecordType];
@@ -79,7 +81,10 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
   } catch (...) {
     RunError error = AsRunError(std::current_exception());
     msErrorMsg = run.diag.ReportError(" Had a problem in FormatRecord() Error: ", error);
-    return FormatRecordError(strKey);
+    const int16_t status = FormatRecordError(strKey);
+    // A first record whose key cannot be read starts nothing: the next record is the first.
+    if (firstKeyUnread) run.glRecordCount = 0;
+    return status;
   }
 }
 

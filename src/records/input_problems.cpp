@@ -56,14 +56,15 @@ bool IsChargeGroupType(std::string_view type) {
 
 namespace {
 
-// The top-level records a charge needs in force: who submits, who bills, the payer, the patient
-// and the subscriber.
+// The top-level records a charge needs in force: the practice, who submits, who bills, the payer,
+// the patient and the subscriber.
 struct Needed {
   std::string_view type;
   std::string_view what;
 };
 constexpr Needed kNeededByACharge[] = {
-    {"1050", "submitter"}, {"2000", "billing provider"}, {"3000", "insurance"}, {"4000", "patient"}, {"5000", "subscriber"},
+    {"1000", "practice"}, {"1050", "submitter"}, {"2000", "billing provider"},
+    {"3000", "insurance"}, {"4000", "patient"},  {"5000", "subscriber"},
 };
 
 }  // namespace
