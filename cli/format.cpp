@@ -17,6 +17,7 @@
 
 #include "check/check_report.h"
 #include "cli/line_reader.h"
+#include "cli/log_rotation.h"
 #include "cli/signal_guard.h"
 #include "component/run_scan.h"
 #include "core/assign_distinct.h"
@@ -248,6 +249,9 @@ std::string CheckOptions(const FormatOptions& options) {
   }
   if (options.logLevel != "0" && options.logLevel != "1" && options.logLevel != "2")
     return "--log-level takes 0, 1 or 2, not '" + options.logLevel + "'";
+  const std::string& keep = options.keepLogs;
+  if (keep.empty() || keep.size() > 3 || keep.find_first_not_of("0123456789") != std::string::npos)
+    return "--keep-logs takes a number of logs from 0 to 999, not '" + keep + "'";
   return "";
 }
 
@@ -266,6 +270,12 @@ int Format(const FormatOptions& options) {
 
   const auto started = std::chrono::steady_clock::now();
   const std::string claimFile = options.outDir + "/" + options.fileName;
+  // One log per run: the earlier runs' logs move up (the folder may not exist: the first record
+  // says so then).
+  if (std::string problem = RotateLogs(options.outDir + "/" + kLogName, std::stoi(options.keepLogs)); !problem.empty()) {
+    std::cerr << "slv837i: the logs of earlier runs cannot be kept: " << problem << '\n';
+    return 1;
+  }
   const FileIdentity earlier = IdentityOf(claimFile);  // an earlier run's claim file, if any
   // A run stopped by a signal removes its temporaries and ends by that signal.
   SignalGuard signals(claimFile + ".tmp-", claimFile);

@@ -19,6 +19,7 @@ struct FormatOptions {
   bool report = false;      // key "9" with 1 after the run: the summary report
   bool check = false;       // after the run, the claim check of the claim file (NAME.check.txt)
   std::string logLevel = "1";  // key "5" after the first record: 0 off, 1 records only, 2 all
+  std::string keepLogs = "7";  // the logs of earlier runs kept (SLV_NEIC_I5_Format.Log.1 to .N)
   std::optional<DateTime> now;
 };
 

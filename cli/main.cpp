@@ -2,9 +2,12 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/check.h"
 #include "cli/format.h"
 #include "cli/replay.h"
@@ -13,25 +16,45 @@
 
 namespace {
 
+using slv837i::cli::Arguments;
+using slv837i::cli::OptionSpec;
+using slv837i::cli::ParseArguments;
+
 constexpr const char* kUsage =
-    "usage: slv837i <command> [arguments]\n"
+    "usage: slv837i COMMAND [ARGUMENT]... [OPTION]...\n"
     "\n"
-    "Formats a billing run into an ANSI X12 837 Institutional 5010 claim file.\n"
+    "Formats billing runs into ANSI X12 837 Institutional 5010 claim files, checks claim files\n"
+    "against the implementation guide, and writes their summary reports.\n"
     "\n"
-    "commands:\n"
+    "Commands:\n"
     "  format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "         [--log-level N] [--check] [--report] [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "         [--log-level N] [--keep-logs N] [--check] [--report [--printer QUEUE]]\n"
+    "         [--now YYYY-MM-DDTHH:MM:SS]\n"
     "      Formats a billing run (one record per line) into a claim file.\n"
-    "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
-    "      Executes a transcript of host calls and prints each call's status and messages.\n"
-    "  report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
-    "      Writes the summary report of a claim file beside it (CLAIMFILE.summary.pdf and .txt).\n"
     "  check FILE... [--json]\n"
     "      Checks claim files against the 837 Institutional guide and a payer's rules.\n"
-    "  --version\n"
-    "      Prints the component version.\n"
+    "  report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "      Writes the summary report of a claim file beside it (CLAIMFILE.summary.pdf and .txt).\n"
+    "  replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
+    "      Executes a transcript of host calls and prints each call's status and messages.\n"
     "\n"
-    "Run 'slv837i <command> --help' for the details of a command.\n";
+    "Options:\n"
+    "  -h, --help  shows this help; after a command, that command's options in full\n"
+    "  --version   shows the version\n"
+    "\n"
+    "An option's value follows it or its '=' (--file NAME, --file=NAME); each option is given at\n"
+    "most once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done, and no error was reported\n"
+    "  1  done, with errors reported (check: a file has error findings)\n"
+    "  2  unusable arguments or input: nothing was written\n"
+    "  128+N  stopped by signal N (format: SIGTERM, SIGINT, SIGHUP remove the run's temporaries)\n"
+    "\n"
+    "Environment: SLV837I_CONF (the settings file), SLV837I_DB_UID and SLV837I_DB_PWD (the\n"
+    "database login), ODBCINI (the ODBC data sources), SLV837I_HOME (the component's folder).\n"
+    "\n"
+    "Run 'slv837i COMMAND --help' for a command's details; the manual is slv837i(1).\n";
 
 constexpr const char* kReplayUsage =
     "usage: slv837i replay TRANSCRIPT [--now YYYY-MM-DDTHH:MM:SS]\n"
@@ -56,7 +79,7 @@ constexpr const char* kReplayUsage =
 
 constexpr const char* kFormatUsage =
     "usage: slv837i format RUN --out-dir DIR --file NAME [--dsn DSN] [--test-claims FIRST//LAST]\n"
-    "                      [--log-level N] [--check] [--report] [--printer QUEUE]\n"
+    "                      [--log-level N] [--keep-logs N] [--check] [--report [--printer QUEUE]]\n"
     "                      [--now YYYY-MM-DDTHH:MM:SS]\n"
     "\n"
     "Formats one billing run into an ANSI X12 837 Institutional 5010 claim file DIR/NAME, with the\n"
@@ -68,7 +91,7 @@ constexpr const char* kFormatUsage =
     "  --out-dir DIR  the folder of the claim file and the log (it must exist)\n"
     "  --file NAME    the claim file's name: a plain file name, not the run's or the log's\n"
     "  --dsn DSN      the ODBC data source of the host database (login: SLV837I_DB_UID and\n"
-    "                 SLV837I_DB_PWD, else slv837i.conf beside the program); without it the\n"
+    "                 SLV837I_DB_PWD, else the settings file, see slv837i(1)); without it the\n"
     "                 built-in reference dates are used\n"
     "  --test-claims FIRST//LAST\n"
     "                 a test interchange that takes no claim after claim LAST\n"
@@ -77,6 +100,9 @@ constexpr const char* kFormatUsage =
     "  --log-level N  what the log beside the claim file holds from the second record on: 0\n"
     "                 nothing more, 1 (the default) one line per record, 2 also every step of\n"
     "                 the run (several times the run's size)\n"
+    "  --keep-logs N  the logs of earlier runs kept beside the new one (default 7): the last\n"
+    "                 run's log becomes SLV_NEIC_I5_Format.Log.1, older ones move up, and logs\n"
+    "                 beyond N are deleted\n"
     "  --report       after the run, writes the summary report beside the claim file\n"
     "                 (NAME.summary.pdf and NAME.summary.txt); as the host's report request\n"
     "                 does, this deletes the log\n"
@@ -88,16 +114,21 @@ constexpr const char* kFormatUsage =
     "                 fixes the run's clock, so that the output is reproducible\n"
 
     "\n"
-    "The arguments and every line of RUN are checked first: a problem ends the command before\n"
-    "anything is written. The claim file is written under a temporary name beside NAME and takes\n"
-    "its name only when complete; it and the log are readable by their owner only. A claim file or\n"
-    "log that cannot be created stops the run at its first record.\n"
+    "The arguments and every record of RUN are checked first, the way the formatter checks them\n"
+    "(record keys and types, the first record, each field's form, the order of the records): any\n"
+    "problem ends the command before anything is written, each one line naming the run's line. The\n"
+    "claim file is written under a temporary name beside NAME and takes its name only when\n"
+    "complete; an earlier claim file under NAME stays as it was until then. The claim file and the\n"
+    "logs are readable by their owner only. A claim file or log that cannot be created stops the\n"
+    "run at its first record. SIGTERM, SIGINT and SIGHUP remove the run's temporary and end the\n"
+    "command by the same signal.\n"
     "\n"
     "Progress is shown on a terminal; every error message goes to standard error; one summary line\n"
     "(records, claims, seconds, and the claim file, or that none was written) ends the run.\n"
     "\n"
     "Exit status: 0 when no error was reported (and, with --check, the claim file has no error),\n"
-    "1 when some were, 2 for unusable arguments or an unreadable run (nothing is written then).\n";
+    "1 when some were, 2 for unusable arguments or a run that cannot be formatted as it is\n"
+    "(nothing is written then), 128+N when stopped by signal N.\n";
 
 constexpr const char* kReportUsage =
     "usage: slv837i report CLAIMFILE [--printer QUEUE] [--now YYYY-MM-DDTHH:MM:SS]\n"
@@ -130,127 +161,100 @@ constexpr const char* kCheckUsage =
     "Exit status: 0 when no file has an error, 1 when some have, 2 when a file cannot be read as\n"
     "an interchange at all (the reason goes to standard error) or for unusable arguments.\n";
 
-int UsageError(const std::string& message, const char* usage) {
-  std::cerr << "slv837i: " << message << "\n\n" << usage;
+// A usage problem, the way GNU tools tell it: one line, then where the help is.
+int UsageError(const std::string& problem, std::string_view command = "") {
+  std::cerr << "slv837i: " << problem << "\nTry 'slv837i " << command << (command.empty() ? "" : " ")
+            << "--help' for more information.\n";
   return 2;
 }
 
-int RunReplay(const std::vector<std::string>& args) {
-  std::string transcript;
-  std::optional<slv837i::DateTime> now;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kReplayUsage;
-      return 0;
-    }
-    if (arg == "--now") {
-      if (i + 1 >= args.size()) return UsageError("--now needs a value", kReplayUsage);
-      now = slv837i::ParseIsoDateTime(args[++i]);
-      if (!now) return UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + args[i] + "'", kReplayUsage);
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return UsageError("unknown option '" + arg + "'", kReplayUsage);
-    } else if (transcript.empty()) {
-      transcript = arg;
-    } else {
-      return UsageError("only one transcript can be replayed", kReplayUsage);
-    }
+// A command's arguments read against its options; false (after the usage error) when they
+// cannot be used. --help prints the command's help.
+bool Read(const std::vector<std::string>& args, std::span<const OptionSpec> specs, std::string_view command,
+          const char* usage, Arguments& out, int& status) {
+  if (std::string problem = ParseArguments(args, specs, out); !problem.empty()) {
+    status = UsageError(problem, command);
+    return false;
   }
-  if (transcript.empty()) return UsageError("replay needs a TRANSCRIPT", kReplayUsage);
-  return slv837i::cli::Replay(transcript, now);
+  if (out.Has("--help")) {
+    std::cout << usage;
+    status = 0;
+    return false;
+  }
+  return true;
+}
+
+// "--now" read into a moment; false (after the usage error) when it is not one.
+bool ReadNow(const Arguments& arguments, std::string_view command, std::optional<slv837i::DateTime>& now, int& status) {
+  if (!arguments.Has("--now")) return true;
+  now = slv837i::ParseIsoDateTime(arguments.Value("--now"));
+  if (now) return true;
+  status = UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + arguments.Value("--now") + "'", command);
+  return false;
+}
+
+constexpr OptionSpec kReplayOptions[] = {{"--help", false}, {"--now", true}};
+constexpr OptionSpec kReportOptions[] = {{"--help", false}, {"--printer", true}, {"--now", true}};
+constexpr OptionSpec kCheckOptions[] = {{"--help", false}, {"--json", false}};
+constexpr OptionSpec kFormatOptions[] = {
+    {"--help", false},      {"--out-dir", true}, {"--file", true},      {"--dsn", true},
+    {"--test-claims", true}, {"--log-level", true}, {"--keep-logs", true}, {"--check", false},
+    {"--report", false},    {"--printer", true}, {"--now", true},
+};
+
+int RunReplay(const std::vector<std::string>& args) {
+  Arguments arguments;
+  int status = 0;
+  std::optional<slv837i::DateTime> now;
+  if (!Read(args, kReplayOptions, "replay", kReplayUsage, arguments, status) || !ReadNow(arguments, "replay", now, status))
+    return status;
+  if (arguments.operands.empty()) return UsageError("replay needs a TRANSCRIPT", "replay");
+  if (arguments.operands.size() > 1) return UsageError("only one transcript can be replayed", "replay");
+  return slv837i::cli::Replay(arguments.operands.front(), now);
 }
 
 int RunReport(const std::vector<std::string>& args) {
-  std::string claimFile, printer;
+  Arguments arguments;
+  int status = 0;
   std::optional<slv837i::DateTime> now;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kReportUsage;
-      return 0;
-    }
-    if (arg == "--now" || arg == "--printer") {
-      if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kReportUsage);
-      const std::string& value = args[++i];
-      if (arg == "--printer") {
-        printer = value;
-        continue;
-      }
-      now = slv837i::ParseIsoDateTime(value);
-      if (!now) return UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + value + "'", kReportUsage);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option '" + arg + "'", kReportUsage);
-    } else if (claimFile.empty()) {
-      claimFile = arg;
-    } else {
-      return UsageError("only one claim file can be reported", kReportUsage);
-    }
-  }
-  if (claimFile.empty()) return UsageError("report needs a CLAIMFILE", kReportUsage);
-  return slv837i::cli::Report(claimFile, now, printer);
+  if (!Read(args, kReportOptions, "report", kReportUsage, arguments, status) || !ReadNow(arguments, "report", now, status))
+    return status;
+  if (arguments.operands.empty()) return UsageError("report needs a CLAIMFILE", "report");
+  if (arguments.operands.size() > 1) return UsageError("only one claim file can be reported", "report");
+  return slv837i::cli::Report(arguments.operands.front(), now, arguments.Value("--printer"));
 }
 
 int RunCheck(const std::vector<std::string>& args) {
-  std::vector<std::string> files;
-  bool json = false;
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kCheckUsage;
-      return 0;
-    }
-    if (arg == "--json") json = true;
-    else if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option '" + arg + "'", kCheckUsage);
-    else files.push_back(arg);
-  }
-  if (files.empty()) return UsageError("check needs a FILE", kCheckUsage);
-  return slv837i::cli::Check(files, json);
+  Arguments arguments;
+  int status = 0;
+  if (!Read(args, kCheckOptions, "check", kCheckUsage, arguments, status)) return status;
+  if (arguments.operands.empty()) return UsageError("check needs a FILE", "check");
+  return slv837i::cli::Check(arguments.operands, arguments.Has("--json"));
 }
 
 int RunFormat(const std::vector<std::string>& args) {
+  Arguments arguments;
+  int status = 0;
   slv837i::cli::FormatOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kFormatUsage;
-      return 0;
-    }
-    std::string* target = nullptr;
-    if (arg == "--out-dir") target = &options.outDir;
-    else if (arg == "--file") target = &options.fileName;
-    else if (arg == "--dsn") target = &options.dsn;
-    else if (arg == "--test-claims") target = &options.testClaims;
-    else if (arg == "--printer") target = &options.printer;
-    else if (arg == "--log-level") target = &options.logLevel;
-    if (arg == "--report") {
-      options.report = true;
-      continue;
-    }
-    if (arg == "--check") {
-      options.check = true;
-      continue;
-    }
-    if (target != nullptr || arg == "--now") {
-      if (i + 1 >= args.size()) return UsageError(arg + " needs a value", kFormatUsage);
-      const std::string& value = args[++i];
-      if (target != nullptr) {
-        *target = value;
-      } else {
-        options.now = slv837i::ParseIsoDateTime(value);
-        if (!options.now) return UsageError("--now takes YYYY-MM-DDTHH:MM:SS, not '" + value + "'", kFormatUsage);
-      }
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return UsageError("unknown option '" + arg + "'", kFormatUsage);
-    } else if (options.runPath.empty()) {
-      options.runPath = arg;
-    } else {
-      return UsageError("only one billing run can be formatted", kFormatUsage);
-    }
-  }
-  if (options.runPath.empty()) return UsageError("format needs a RUN", kFormatUsage);
-  if (options.outDir.empty() || options.fileName.empty())
-    return UsageError("format needs --out-dir and --file", kFormatUsage);
-  if (std::string problem = slv837i::cli::CheckOptions(options); !problem.empty())
-    return UsageError(problem, kFormatUsage);
+  if (!Read(args, kFormatOptions, "format", kFormatUsage, arguments, status) ||
+      !ReadNow(arguments, "format", options.now, status))
+    return status;
+  if (arguments.operands.empty()) return UsageError("format needs a RUN", "format");
+  if (arguments.operands.size() > 1) return UsageError("only one billing run can be formatted", "format");
+  if (!arguments.Has("--out-dir") || !arguments.Has("--file")) return UsageError("format needs --out-dir and --file", "format");
+  if (arguments.Has("--printer") && !arguments.Has("--report"))
+    return UsageError("--printer sends the summary report: it needs --report", "format");
+  options.runPath = arguments.operands.front();
+  options.outDir = arguments.Value("--out-dir");
+  options.fileName = arguments.Value("--file");
+  options.dsn = arguments.Value("--dsn");
+  options.testClaims = arguments.Value("--test-claims");
+  options.printer = arguments.Value("--printer");
+  options.logLevel = arguments.Value("--log-level", options.logLevel);
+  options.keepLogs = arguments.Value("--keep-logs", options.keepLogs);
+  options.report = arguments.Has("--report");
+  options.check = arguments.Has("--check");
+  if (std::string problem = slv837i::cli::CheckOptions(options); !problem.empty()) return UsageError(problem, "format");
   return slv837i::cli::Format(options);
 }
 
@@ -258,7 +262,7 @@ int RunFormat(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return UsageError("no command given", kUsage);
+  if (args.empty()) return UsageError("no command given");
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "--help" || command == "-h" || command == "help") {
@@ -266,12 +270,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "--version") {
-    std::cout << slv837i::VersionText() << '\n';
+    std::cout << "slv837i " << slv837i::VersionText() << '\n';
     return 0;
   }
-  if (command == "replay") return RunReplay(args);
   if (command == "format") return RunFormat(args);
-  if (command == "report") return RunReport(args);
   if (command == "check") return RunCheck(args);
-  return UsageError("unknown command '" + command + "'", kUsage);
+  if (command == "report") return RunReport(args);
+  if (command == "replay") return RunReplay(args);
+  if (command.starts_with("-")) return UsageError("unrecognized option '" + command + "'");
+  return UsageError("unknown command '" + command + "' (the commands are format, check, report and replay)");
 }

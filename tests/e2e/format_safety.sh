@@ -6,11 +6,14 @@
 #               line and ends by that signal; the earlier claim file under the name stays as it was
 #   concurrent  two runs into one name at once each finish; the name holds one complete file
 #   links       links planted under the claim file's and the log's names are never written through
+#               (the command line moves a link under the log's name aside with the earlier logs)
 #   private     the claim file, the log and the report are readable by their owner only
 #   refusals    unusable arguments and a run line that is no record end the command with status 2
 #               before anything is written
 #   fatal       an output folder that does not exist stops the run at its first record, once
 #   loglevel    the log holds one line per record at the default level, every step at level 2
+#   logs        one log per run: the earlier runs' logs move up (.Log.1, .Log.2), at most
+#               --keep-logs of them are kept, all readable by their owner only
 #   full        a full disk is reported, the exit status is 1, and no claim file is named
 #   lineends    a run with CR line ends reads as one with LF line ends
 # usage: format_safety.sh SLV837I CASE
@@ -95,11 +98,19 @@ case "$case_name" in
     [ -L "$work/out/CLAIMS.837" ] && fail "the link is still there"
     complete "$work/out/CLAIMS.837" || fail "no complete claim file"
     rm -rf "$work/out"; mkdir "$work/out"
+    # A link under the log's name moves aside with the earlier logs; the new log is a file of its own.
     ln -s "$work/victim" "$work/out/SLV_NEIC_I5_Format.Log"
-    format > "$work/stdout" 2> "$work/stderr" && fail "a log that is a link was accepted"
+    format > "$work/stdout" 2> "$work/stderr" || fail "format failed: $(cat "$work/stderr")"
     [ "$(cat "$work/victim")" = "not to be overwritten" ] || fail "the log was written through a link"
-    grep -q "the log $work/out/SLV_NEIC_I5_Format.Log cannot be created" "$work/stderr" ||
-      fail "the refusal does not name the log: $(cat "$work/stderr")"
+    [ -f "$work/out/SLV_NEIC_I5_Format.Log" ] && [ ! -L "$work/out/SLV_NEIC_I5_Format.Log" ] || fail "the log is no file of its own"
+    # A link under the log's name when the library opens it is refused: the run stops.
+    rm -rf "$work/out"; mkdir "$work/out"
+    ln -s "$work/victim" "$work/out/SLV_NEIC_I5_Format.Log"
+    printf 'MSG\t1\t%s\nMSG\t2\tCLAIMS.837\n' "$work/out" > "$work/session.txt"
+    sed 's/^/REC\t/' "$work/run.txt" >> "$work/session.txt"
+    "$slv837i" replay "$work/session.txt" > "$work/stdout" 2>&1
+    [ "$(cat "$work/victim")" = "not to be overwritten" ] || fail "the library wrote the log through a link"
+    grep -q "OpenLog()" "$work/stdout" || fail "the library did not refuse the log: $(head -5 "$work/stdout")"
     ;;
   private)
     small_run
@@ -154,6 +165,23 @@ case "$case_name" in
     rm "$log"
     format --log-level 2 > /dev/null 2>&1 || fail "format failed"
     [ "$(grep -c '^FormatRecord()$' "$log")" -eq "$records" ] || fail "level 2 does not log every step"
+    ;;
+  logs)
+    small_run
+    for minute in 01 02 03 04; do
+      "$slv837i" format "$work/run.txt" --out-dir "$work/out" --file CLAIMS.837 --keep-logs 2 \
+        --now "2026-12-05T08:$minute:00" > /dev/null 2>&1 || fail "run $minute failed"
+    done
+    log="$work/out/SLV_NEIC_I5_Format.Log"
+    [ "$(ls "$work/out" | grep -c '^SLV_NEIC_I5_Format.Log')" -eq 3 ] || fail "logs: $(ls "$work/out")"
+    for f in "$log" "$log.1" "$log.2"; do
+      [ "$(stat -c %a "$f")" = 600 ] || fail "$f has mode $(stat -c %a "$f")"
+    done
+    grep -q "Opened on: .* 08:04:00" "$log" || fail "the newest log is not the last run's"
+    grep -q "Opened on: .* 08:03:00" "$log.1" || fail "log 1 is not the run before"
+    grep -q "Opened on: .* 08:02:00" "$log.2" || fail "log 2 is not the run before that"
+    format --keep-logs 0 > /dev/null 2>&1 || fail "the run keeping no log failed"
+    [ "$(ls "$work/out" | grep -c '^SLV_NEIC_I5_Format.Log')" -eq 1 ] || fail "--keep-logs 0 kept: $(ls "$work/out")"
     ;;
   full)
     generated_run 20000
