@@ -2,14 +2,18 @@
 #include "refdata/db_login.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
 #include "core/component_directory.h"
+#include "core/install_paths.h"
 
 namespace slv837i {
 
 namespace {
+
+constexpr const char* kSettingsFileName = "slv837i.conf";
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -35,9 +39,24 @@ void ReadSettingsFile(const std::string& path, DatabaseLogin& login) {
 
 }  // namespace
 
+std::string SettingsFile() {
+  if (const char* named = std::getenv("SLV837I_CONF"); named != nullptr && *named != '\0') return named;
+  const std::string component = ComponentDirectory();
+  std::error_code ignored;
+  // Beside the component (a build folder, or the folder SLV837I_HOME names), then the
+  // configuration folder of the installation the component was loaded from, then the one the
+  // build configured.
+  for (const std::string& candidate :
+       {component + "/" + kSettingsFileName, component + "/" + kSettingsFolderFromLibrary + "/" + kSettingsFileName,
+        component + "/" + kSettingsFolderFromProgram + "/" + kSettingsFileName,
+        std::string(kConfiguredSettingsFolder) + "/" + kSettingsFileName})
+    if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
+  return std::string(kConfiguredSettingsFolder) + "/" + kSettingsFileName;
+}
+
 DatabaseLogin ReadDatabaseLogin() {
   DatabaseLogin login;
-  ReadSettingsFile(ComponentDirectory() + "/slv837i.conf", login);
+  ReadSettingsFile(SettingsFile(), login);
   if (const char* uid = std::getenv("SLV837I_DB_UID")) login.uid = uid;
   if (const char* pwd = std::getenv("SLV837I_DB_PWD")) login.pwd = pwd;
   return login;

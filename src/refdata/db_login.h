@@ -1,6 +1,6 @@
 // The database login that goes with the host's data source name. It is a setting, never code:
-// SLV837I_DB_UID and SLV837I_DB_PWD in the environment, else the settings file slv837i.conf
-// beside the component. It is never logged, shown or echoed.
+// SLV837I_DB_UID and SLV837I_DB_PWD in the environment, else the settings file (see SettingsFile).
+// It is never logged, shown or echoed.
 #pragma once
 
 #include <string>
@@ -13,6 +13,12 @@ struct DatabaseLogin {
 };
 
 DatabaseLogin ReadDatabaseLogin();
+
+// The settings file slv837i.conf: the file SLV837I_CONF names; else the one beside the component
+// (a build folder, or SLV837I_HOME); else the one in the configuration folder of the installation
+// the component was loaded from (etc/slv837i under its prefix, /etc/slv837i for /usr), found from
+// the library's or the program's folder; else the one of the configured installation.
+std::string SettingsFile();
 
 // "DSN=<dsn>;UID=<uid>;PWD=<pwd>"; a value holding ";", "{" or "}" is written in braces (a "}"
 // doubled), so that it stays one value.

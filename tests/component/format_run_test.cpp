@@ -2,10 +2,14 @@
 // name and failures, record intake's first-record rules and window, the end of a run, and two
 // runs side by side.
 #include "component/format_run.h"
+#include "core/install_paths.h"
+#include "refdata/db_login.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "slv837i/format_class.h"
 #include "support/record_builder.h"
@@ -209,6 +213,32 @@ TEST(ConnectionString, LoginComesFromSettings) {
   EXPECT_EQ(format.run.gsConnectionString, "DSN=HOSTDB;UID=env-user;PWD=env-secret");
   unsetenv("SLV837I_DB_UID");
   unsetenv("SLV837I_DB_PWD");
+  unsetenv("SLV837I_HOME");
+}
+
+// SLV837I_CONF names the settings file to read instead; the environment's login still wins. An
+// installation keeps its settings in etc/slv837i under its prefix, found from the library's
+// folder (lib) wherever the installation was moved.
+TEST(ConnectionString, SettingsFileNamedOrInstalled) {
+  TempFolder folder;
+  { std::ofstream(folder.File("other.conf")) << "DB_UID=named-user\nDB_PWD=named-secret\n"; }
+  unsetenv("SLV837I_DB_UID");
+  unsetenv("SLV837I_DB_PWD");
+  setenv("SLV837I_CONF", folder.File("other.conf").c_str(), 1);
+  EXPECT_EQ(SettingsFile(), folder.File("other.conf"));
+  EXPECT_EQ(BuildConnectionString("HOSTDB", ReadDatabaseLogin()), "DSN=HOSTDB;UID=named-user;PWD=named-secret");
+  setenv("SLV837I_DB_PWD", "env-secret", 1);
+  EXPECT_EQ(BuildConnectionString("HOSTDB", ReadDatabaseLogin()), "DSN=HOSTDB;UID=named-user;PWD=env-secret");
+  unsetenv("SLV837I_DB_PWD");
+  unsetenv("SLV837I_CONF");
+
+  // A moved installation: PREFIX/lib holds the component, PREFIX/etc/slv837i its settings.
+  std::filesystem::create_directories(folder.File("prefix/lib"));
+  std::filesystem::create_directories(folder.File("prefix") + "/" + std::string(kSettingsFolderFromLibrary).substr(3));
+  const std::string installed = folder.File("prefix/lib/") + kSettingsFolderFromLibrary + "/slv837i.conf";
+  { std::ofstream(installed) << "DB_UID=installed-user\nDB_PWD=installed-secret\n"; }
+  setenv("SLV837I_HOME", folder.File("prefix/lib").c_str(), 1);
+  EXPECT_EQ(BuildConnectionString("HOSTDB", ReadDatabaseLogin()), "DSN=HOSTDB;UID=installed-user;PWD=installed-secret");
   unsetenv("SLV837I_HOME");
 }
 
