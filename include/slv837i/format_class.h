@@ -1,7 +1,9 @@
 // Format_Class: the claim formatter as a host drives it. One object per billing run: settings and
 // commands go in through HereIsAMessage, records through FormatRecord, the end through
 // ProcessEndOfFile and ProcessFormattedRecords; the messages each call queued are read back with
-// GetAMessage(1), GetAMessage(2), ... until "END". No exception leaves these members.
+// GetAMessage(1), GetAMessage(2), ... until "END". No exception leaves these members. The call
+// order, the statuses, refused records and the log (level 2 from the first record until key "5"
+// sets another; appended to, never rotated) are as slv837i/slv837i.h describes them.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,18 @@
  * until "END": every call empties the queue of the call before.
  *
  * Statuses (int16_t): 0 done; 1 done with information or a minor problem (a message is queued);
- * 3 failed (a message 3 is queued). A record whose parser failed returns 1; the run goes on.
+ * 3 failed (a message 3 is queued). A record whose parser failed returns 1; the run goes on. A
+ * record that cannot be used as sent (a value out of its field's form, a control character, too
+ * few fields, a record out of order: see docs/input-format.md) returns 1 with a message naming
+ * the record, field and value; the claims that would carry its data are held back (nothing of
+ * them is written) and named by patient account at the end of the run.
+ *
+ * The log: SLV_NEIC_I5_Format.Log in the output folder, opened by the first record, which sets
+ * level 2 (every step of the run: about twenty-five times the claim file, 1.2 GB per million
+ * records) until key "5" sets another: 1 (one line per record: about 270 MB per million
+ * records) or 0 (nothing more). The log holds patients' data and is created readable by its
+ * owner only; a run that opens an existing log appends to it, so a host that runs often rotates
+ * or removes its logs (the command line keeps one log per run and the last seven).
  *
  * Messages: " 1//text//" for a reply or capability string, " 3//text//" for an error the user
  * should see. The number comes first, with a leading blank, then "//", then the text; a text of
