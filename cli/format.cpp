@@ -18,6 +18,7 @@
 #include "check/check_report.h"
 #include "cli/line_reader.h"
 #include "cli/log_rotation.h"
+#include "cli/plain_reasons.h"
 #include "cli/signal_guard.h"
 #include "component/run_scan.h"
 #include "core/assign_distinct.h"
@@ -92,7 +93,7 @@ long ScanRun(std::FILE* run) {
 // Reads the messages the last call queued: prints the errors (number 3) to standard error, with
 // the number of the run's line that the call sent (0: none), and remembers that there were some.
 // Returns the texts of all the messages.
-std::vector<std::string> Collect(Format_Class& format, bool& anyError, long line = 0) {
+std::vector<std::string> Collect(Format_Class& format, const FormatOptions& options, bool& anyError, long line = 0) {
   std::vector<std::string> texts;
   for (int32_t i = 1;; ++i) {
     std::string message = format.GetAMessage(i);
@@ -101,7 +102,9 @@ std::vector<std::string> Collect(Format_Class& format, bool& anyError, long line
     std::string text = message.substr(4);
     if (text.ends_with("//")) text.resize(text.size() - 2);
     if (error) {
-      std::cerr << "slv837i: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << text << '\n';
+      const std::string reason = PlainReason(text, options.outDir, options.fileName, kLogName);
+      std::cerr << "slv837i: " << (line > 0 ? "line " + std::to_string(line) + ": " : "") << text
+                << (reason.empty() ? "" : ": " + reason) << '\n';
       anyError = true;
     }
     texts.push_back(std::move(text));
@@ -287,7 +290,7 @@ int Format(const FormatOptions& options) {
   bool anyError = false;
   auto send = [&](const std::string& key, const std::string& value) {
     format.HereIsAMessage(key, value);
-    return Collect(format, anyError);
+    return Collect(format, options, anyError);
   };
 
   send("BCM-1", "");
@@ -309,7 +312,7 @@ int Format(const FormatOptions& options) {
     AssignDistinct(key, line.substr(0, tab));
     AssignDistinct(record, line.substr(tab + 1));
     format.FormatRecord(key, record);
-    const std::vector<std::string> messages = Collect(format, anyError, lineNumber);
+    const std::vector<std::string> messages = Collect(format, options, anyError, lineNumber);
     progress.Record(++records);
     if (records == 1) {
       // The run ends here: the claim file's temporary goes with the formatter, and whatever an
@@ -329,9 +332,9 @@ int Format(const FormatOptions& options) {
   }
 
   format.ProcessEndOfFile();
-  Collect(format, anyError);
+  Collect(format, options, anyError);
   format.ProcessFormattedRecords();
-  Collect(format, anyError);
+  Collect(format, options, anyError);
   const bool written = WrittenSince(claimFile, earlier);
   const long claims = written ? ClaimCount(send("HOW_MANY_CLAIMS", "")) : 0;
   check::CheckTotals checked;

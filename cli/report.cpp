@@ -50,7 +50,7 @@ int Report(const std::string& claimFile, const std::optional<DateTime>& now, con
     std::string message = diag.gMsgArray.GetAMessage(i);
     if (message == "END") break;
     if (message.starts_with(" 3//")) message = message.substr(4, message.size() - 6);
-    std::cerr << message << '\n';
+    std::cerr << "slv837i: " << message << '\n';
   }
   if (status == 3) return 1;
   std::cout << "Summary report: " << SummaryPdfPath(claimFile) << " and " << SummaryTextPath(claimFile)

@@ -154,6 +154,9 @@ case "$case_name" in
     [ "$(wc -l < "$work/stderr")" -le 4 ] || fail "$(wc -l < "$work/stderr") lines of errors"
     grep -q "stopped: the claim file $work/missing/CLAIMS.837 cannot be created\|stopped: the log $work/missing/SLV_NEIC_I5_Format.Log cannot be created" "$work/stderr" ||
       fail "the message does not name the path: $(cat "$work/stderr")"
+    # The formatter's own message keeps its text; the plain reason follows it.
+    grep -q "OpenLog()  Error:  76 Path not found: cannot create $work/missing/SLV_NEIC_I5_Format.Log: No such file or directory$" "$work/stderr" ||
+      fail "no plain reason after the formatter's message: $(cat "$work/stderr")"
     ;;
   loglevel)
     small_run
