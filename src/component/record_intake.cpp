@@ -33,7 +33,11 @@ int16_t FormatRun::FormatRecord(const std::string& strKey, const std::string& sR
     const bool firstRecord = run.glRecordCount == 1;
 
     if (firstRecord) {
-      if (!HaveASCIIFilenm()) return 1;
+      // Without a claim file name the record starts nothing: the next record is the first.
+      if (!HaveASCIIFilenm()) {
+        run.glRecordCount = 0;
+        return 1;
+      }
       HereIsAMessage("5", "2");
       if (RefuseBatchNumber(strKey)) return 3;
     }

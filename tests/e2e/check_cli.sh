@@ -5,6 +5,7 @@
 #   json        --json writes one JSON document a program can read
 #   unreadable  files that are no interchange (a billing run, random bytes, a missing file) end the
 #               command with status 2 and the reason, after the other files are checked
+#               (and the report command refuses the billing run and the random bytes: exit 2)
 #   format      format --check writes the findings beside the claim file (owner-only), adds the
 #               claims with errors to the summary line and exits 1 when there are errors
 # usage: check_cli.sh SLV837I CASE
@@ -60,6 +61,13 @@ PY
     grep -q "random.bin: cannot be checked: " "$work/stderr" || fail "$(cat "$work/stderr")"
     grep -q "missing.837: cannot be checked: .*No such file" "$work/stderr" || fail "$(cat "$work/stderr")"
     [ "$(tail -n 1 "$work/stdout")" = "2 claims, 0 claims with errors, 0 errors, 0 warnings" ] || fail "the readable file was not checked"
+        # The report command refuses the same files: exit 2, no report written.
+    for file in "$work/run.txt" "$work/random.bin"; do
+      "$slv837i" report "$file" > /dev/null 2> "$work/report.err"
+      [ $? -eq 2 ] || fail "report of $file did not exit with 2"
+      grep -q "^slv837i: $file is not a claim file: " "$work/report.err" || fail "report said: $(cat "$work/report.err")"
+      ls "$file".summary.* > /dev/null 2>&1 && fail "a report was written for $file"
+    done
     ;;
   format)
     "$top/scripts/expand-records" < "$top/tests/data/format/good_run.txt" > "$work/run.txt"
