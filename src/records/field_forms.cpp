@@ -173,8 +173,16 @@ bool DiagnosisList(std::string_view value) {
   }
 }
 
-// GROUP|REASON|AMOUNT|UNITS, repeated: a group of two letters, a reason of letters and digits,
-// an amount that may be negative, and units.
+// The claim adjustment groups: contractual obligation, correction, other, payer initiated,
+// patient responsibility.
+bool AdjustmentGroup(std::string_view group) {
+  for (std::string_view known : {"CO", "CR", "OA", "PI", "PR"})
+    if (group == known) return true;
+  return false;
+}
+
+// GROUP|REASON|AMOUNT|UNITS, repeated: a group of the adjustment groups, a reason of letters and
+// digits, an amount that may be negative, and units.
 bool Adjustments(std::string_view value) {
   size_t item = 0;
   while (true) {
@@ -182,7 +190,7 @@ bool Adjustments(std::string_view value) {
     const std::string_view part = value.substr(0, bar);
     bool ok = false;
     switch (item % 4) {
-      case 0: ok = part.size() == 2 && All(part, IsLetter); break;
+      case 0: ok = AdjustmentGroup(part); break;
       case 1: ok = !part.empty() && part.size() <= 5 && AlnumOnly(part); break;
       case 2: ok = SignedAmount(part); break;
       default: ok = part.empty() || Decimal(part, 3); break;
@@ -242,7 +250,7 @@ constexpr FormRow kForms[] = {
     {FieldForm::kProcedure, "procedure code: letters and digits, e.g. 99213", AlnumOnly, true},
     {FieldForm::kModifier, "modifier: two letters or digits, e.g. 25", Modifier, false},
     {FieldForm::kModifierList, "modifiers: two letters or digits each, separated by blanks, e.g. GP KX", ModifierList, false},
-    {FieldForm::kAdjustments, "adjustments: GROUP|REASON|AMOUNT|UNITS repeated, e.g. CO|45|12.50|1", Adjustments, false},
+    {FieldForm::kAdjustments, "adjustments: GROUP|REASON|AMOUNT|UNITS repeated, GROUP one of CO, CR, OA, PI, PR, e.g. CO|45|12.50|1", Adjustments, false},
     {FieldForm::kConditionCodes, "condition codes: codes of two letters or digits joined by -, e.g. 07-A1", ConditionCodes, false},
     {FieldForm::kPresentOnAdmission, "present on admission: Y, N, U, W or 1", [](std::string_view v) { return v.size() == 1 && std::string_view("YNUW1").find(v[0]) != std::string_view::npos; }, false},
     {FieldForm::kBillingSequence, "billing sequence: 1, 2, 3 or 4", [](std::string_view v) { return v.size() == 1 && v[0] >= '1' && v[0] <= '4'; }, false},

@@ -45,7 +45,7 @@ TEST(FieldForms, TakeWhatTheClaimFileCanCarryAsSent) {
       {FieldForm::kProcedure, {"99213", "J1100"}, {"99213:25", "99 213"}},
       {FieldForm::kModifier, {"25", "GP"}, {"2", "2~5", "GPX"}},
       {FieldForm::kModifierList, {"GP KX", "KX", " GP  KX "}, {"GP,KX", "GPX"}},
-      {FieldForm::kAdjustments, {"CO|45|12.50|1", "CO|45|-12.50|", "CO|45|5|1|PR|1|110|0"}, {"CO|45|12.50", "CO45|12.50|1|", "C0|45|1|1", "CO|45|1,2|1"}},
+      {FieldForm::kAdjustments, {"CO|45|12.50|1", "CO|45|-12.50|", "CO|45|5|1|PR|1|110|0"}, {"CO|45|12.50", "CO45|12.50|1|", "C0|45|1|1", "CO|45|1,2|1", "VR|2|6|0"}},
       {FieldForm::kConditionCodes, {"07", "07-A1-08"}, {"7", "07-", "07--08", "07,08"}},
       {FieldForm::kPresentOnAdmission, {"Y", "N", "U", "W", "1"}, {"X", "YN", "y"}},
       {FieldForm::kBillingSequence, {"1", "4"}, {"0", "5", "9", "11"}},
