@@ -38,7 +38,7 @@ std::string_view Field(const Fields& fields, int n) {
   return n >= 0 && static_cast<size_t>(n) < fields.size() ? fields[n] : std::string_view();
 }
 
-// The element's longest value, or the spec's own limit.
+// The element's longest value, or the field's own limit.
 uint16_t ElementLength(std::string_view element, int ownLimit) {
   if (ownLimit > 0) return static_cast<uint16_t>(ownLimit);
   if (element.empty()) return 0;
