@@ -30,7 +30,13 @@ std::string ClaimAssembler::PriorPayerImbalance() const {
     if (McdpReplacesAdjudication(billing, other, charge.sBillInstructions())) continue;
     Currency paid, adjusted;
     for (int line = 0; line < run_.giDetailSize && run_.DETAILArray[line].sInUse == "Y"; ++line) {
-      const InsInfo& member = *run_.DETAILArray[line].insurances.GetInsInfo(i);
+      const DetailLine& detail = run_.DETAILArray[line];
+      // The payer a line names in this place must be the claim's: its payments are the claim's.
+      const OInsuranceRec& lineOther = detail.oInsurance(i - 1);
+      if (lineOther.Received() && lineOther.sPayerId() != other.sPayerId())
+        return "prior payer " + std::to_string(i) + " is " + other.sPayerId() + " on the claim but " +
+               lineOther.sPayerId() + " on line " + std::to_string(line + 1);
+      const InsInfo& member = *detail.insurances.GetInsInfo(i);
       paid += member.curAmtPayerPaid;
       adjusted += AdjustmentTotal(member.sPaymentAdjCodes);
     }

@@ -65,8 +65,6 @@ std::string FormProblem(FieldForm form, std::string_view value, size_t length, u
   return text;
 }
 
-}  // namespace
-
 // The name of a record's field, where its form table has it.
 std::string_view NameOf(std::string_view recordType, int field) {
   if (const RecordForms* forms = FormsOf(recordType))
@@ -74,6 +72,8 @@ std::string_view NameOf(std::string_view recordType, int field) {
       if (spec.field == field) return spec.name;
   return "";
 }
+
+}  // namespace
 
 int FewestFields(std::span<const LayoutStep> steps) {
   int fewest = 1;

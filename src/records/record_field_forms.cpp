@@ -180,7 +180,8 @@ constexpr FieldSpec kSubscriber[] = {
 constexpr FieldSpec kCharge[] = {
     {1, F::kCount, kOptional, "charge number", ""},
     {3, F::kCount, kOptional, "charge sequence", ""},
-    {6, F::kProcedure, kOptional, "procedure code", "2400 SV202-2"},
+    // The procedure code is also the principal procedure (HI01-2, at most 30 characters).
+    {6, F::kProcedure, kOptional, "procedure code", "2400 SV202-2", 0, 30},
     {7, F::kFreeText, kOptional, "procedure text", ""},
     {8, F::kCode, kOptional, "NDC code", "2410 LIN03"},
     {9, F::kFreeText, kOptional, "case id", ""},
