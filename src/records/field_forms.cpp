@@ -111,17 +111,30 @@ bool NPI(std::string_view value) {
   return (10 - sum % 10) % 10 == value[9] - '0';
 }
 
+// A country as the claim file writes it: a two-letter code (ISO 3166), or a domestic mark
+// (written as no country).
+bool CountryCode(std::string_view value) {
+  if (value.size() == 2 && All(value, IsLetter)) return true;
+  for (std::string_view domestic : {"1.0", "USA", "US"})
+    if (value == domestic) return true;
+  return false;
+}
+
+// A country the writers turn into a code: a code, or a name they know.
 bool Country(std::string_view value) {
-  return All(value, [](char c) { return IsAlnum(c) || c == ' ' || c == '.'; });
+  if (CountryCode(value)) return true;
+  for (std::string_view name : {"United States", "2.0", "CANADA", "GERMANY"})
+    if (value == name) return true;
+  return false;
 }
 
 bool State(std::string_view value) { return value.size() == 2 && All(value, IsLetter); }
 
-// "WI", or "ON~CANADA": the state, then the country after "~".
+// "WI", or "ON~CA": the state, then the country's code after "~" (written as it is sent).
 bool StateCountry(std::string_view value) {
   const size_t tilde = value.find('~');
   if (tilde == std::string_view::npos) return State(value);
-  return (tilde == 0 || State(value.substr(0, tilde))) && Country(value.substr(tilde + 1));
+  return (tilde == 0 || State(value.substr(0, tilde))) && CountryCode(value.substr(tilde + 1));
 }
 
 bool Modifier(std::string_view value) { return value.size() == 2 && AlnumOnly(value); }
@@ -238,13 +251,13 @@ constexpr FormRow kForms[] = {
     {FieldForm::kRevenueCode, "revenue code: one to four digits, optionally / and a rate, e.g. 0450 or 0120/450.00", RevenueCode, false},
     {FieldForm::kTypeOfBill, "type of bill: three or four digits, e.g. 0111", [](std::string_view v) { return (v.size() == 3 || v.size() == 4) && Digits(v); }, false},
     {FieldForm::kState, "state: two letters, e.g. WI", State, false},
-    {FieldForm::kStateCountry, "state: two letters, optionally ~ and a country, e.g. WI or ON~CANADA", StateCountry, false},
+    {FieldForm::kStateCountry, "state: two letters, optionally ~ and a two-letter country code, e.g. WI or ON~CA", StateCountry, false},
     {FieldForm::kZip, "ZIP code: five or nine digits, e.g. 53703 or 537031234 (abroad: 3 to 15 letters and digits)", Zip, false},
     {FieldForm::kNPI, "NPI: ten digits with a valid check digit, e.g. 1234567893", NPI, false},
     {FieldForm::kTaxId, "tax identifier: nine digits, e.g. 391234567", [](std::string_view v) { return v.size() == 9 && Digits(v); }, false},
     {FieldForm::kTaxonomy, "taxonomy: ten letters and digits, e.g. 207Q00000X", [](std::string_view v) { return v.size() == 10 && AlnumOnly(v); }, false},
     {FieldForm::kPhone, "telephone: digits, e.g. 6085551212", Digits, true},
-    {FieldForm::kCountry, "country: letters, digits, blank and ., e.g. CA or CANADA", Country, false},
+    {FieldForm::kCountry, "country: a two-letter code, e.g. CA, or USA, US, United States, 1.0, CANADA, 2.0, GERMANY", Country, false},
     {FieldForm::kDiagnosis, "diagnosis code: 3 to 7 letters and digits, a dot after the third allowed, e.g. E11.9", Diagnosis, false},
     {FieldForm::kDiagnosisList, "diagnosis codes separated by commas, e.g. W18.30XA,Y92.009", DiagnosisList, false},
     {FieldForm::kProcedure, "procedure code: letters and digits, e.g. 99213", AlnumOnly, true},

@@ -25,13 +25,13 @@ enum class FieldForm : unsigned char {
   kRevenueCode,     // one to four digits, optionally "/" and a rate (an amount)
   kTypeOfBill,      // three or four digits
   kState,           // two letters
-  kStateCountry,    // two letters, optionally "~" and a country
+  kStateCountry,    // two letters, optionally "~" and a two-letter country code
   kZip,             // five or nine digits; letters and digits (3 to 15) for an address abroad
   kNPI,             // ten digits with a valid check digit
   kTaxId,           // nine digits
   kTaxonomy,        // ten letters and digits
   kPhone,           // digits
-  kCountry,         // letters, digits, blank and "."
+  kCountry,         // a two-letter code, or a name the writers turn into one
   kDiagnosis,       // 3 to 7 letters and digits, a dot after the third allowed
   kDiagnosisList,   // diagnosis codes separated by commas
   kProcedure,       // letters and digits, at most the element's length

@@ -37,7 +37,7 @@ std::vector<std::string> Problems(const std::string& record) {
 
 TEST(RecordChecks, AGoodRecordHasNoProblem) {
   EXPECT_EQ(Problems(BuildCharge(150, {{6, "99213"}, {129, "E11.9"}})), std::vector<std::string>{});
-  EXPECT_EQ(Problems(BuildRecord("5000", 65, {{4, "W100"}, {23, "04/12/1956"}, {38, "ON~CANADA"}})),
+  EXPECT_EQ(Problems(BuildRecord("5000", 65, {{4, "W100"}, {23, "04/12/1956"}, {38, "ON~CA"}})),
             std::vector<std::string>{});
 }
 
