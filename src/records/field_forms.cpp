@@ -206,7 +206,7 @@ bool Adjustments(std::string_view value) {
       case 0: ok = AdjustmentGroup(part); break;
       case 1: ok = !part.empty() && part.size() <= 5 && AlnumOnly(part); break;
       case 2: ok = SignedAmount(part); break;
-      default: ok = part.empty() || Decimal(part, 3); break;
+      default: ok = part.empty() || (Decimal(part, 3) && part.size() <= 10); break;
     }
     if (!ok) return false;
     ++item;
