@@ -37,7 +37,8 @@ constexpr FieldSpec kPractice[] = {
 };
 
 constexpr FieldSpec kSubmitter[] = {
-    {1, F::kIdentifier, kRequired, "submitter id", "1000A NM109"},
+    // The submitter id is also the interchange's and the group's sender (ISA06, GS02: 15).
+    {1, F::kIdentifier, kRequired, "submitter id", "1000A NM109", 0, 15},
     {2, F::kCode, kOptional, "output option", ""},
     {3, F::kName, kOptional, "submitter name", "1000A NM103"},
     {10, F::kText, kOptional, "contact name", "1000A PER02"},
